@@ -1,0 +1,27 @@
+#include "runtime/application.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyleFactory>
+
+namespace rt {
+namespace {
+QApplication* app = nullptr;
+}
+
+void setUpApplication(int& argc, char** argv) {
+    if (app) return;
+    app = new QApplication(argc, argv);
+    QApplication::setApplicationName("Kestrune");
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setWindowIcon(QIcon(":/assets/icon.svg"));
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+int runApplication(int argc, char** argv, const std::function<void()>& start) {
+    setUpApplication(argc, argv);
+    start();
+    return QApplication::exec();
+}
+
+}  // namespace rt

@@ -1,0 +1,22 @@
+#pragma once
+// The widgets behind a form, for the forms layer itself and for tests that
+// drive the game as a player does. Game code never includes this.
+
+#include <string>
+
+class QAction;
+class QWidget;
+
+namespace rt {
+
+class Form;
+
+struct FormAccess {
+    static QWidget* window(Form& f);   // nullptr while not loaded
+    static QWidget* client(Form& f);   // the inner area
+    static QWidget* widget(Form& f, const std::string& control);
+    static QAction* action(Form& f, const std::string& menuItem);
+    static void pressEnter(Form& f);   // what the Enter key does in the window
+};
+
+}  // namespace rt

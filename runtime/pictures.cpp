@@ -1,0 +1,72 @@
+#include "runtime/pictures.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <map>
+
+namespace rt {
+namespace {
+
+// Leaves out every optional layer ("opt-..." ids) that the picture does not show.
+void dropHiddenLayers(QDomElement e, const std::vector<std::string>& show) {
+    for (QDomElement child = e.firstChildElement(); !child.isNull();) {
+        QDomElement next = child.nextSiblingElement();
+        const std::string id = child.attribute("id").toStdString();
+        const bool optional = id.rfind("opt-", 0) == 0;
+        if (optional && std::find(show.begin(), show.end(), id) == show.end())
+            e.removeChild(child);
+        else
+            dropHiddenLayers(child, show);
+        child = next;
+    }
+}
+
+QImage render(const Picture& p) {
+    QFile file(QString::fromStdString(p.svg));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QDomDocument doc;
+    if (!doc.setContent(&file)) return {};
+    dropHiddenLayers(doc.documentElement(), p.show);
+
+    QSvgRenderer renderer(doc.toByteArray());
+    if (!renderer.isValid()) return {};
+    const QSize natural = renderer.defaultSize();
+    QImage whole(natural, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    {
+        QPainter painter(&whole);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(natural)));
+    }
+    if (!p.crop) return whole;
+    const Rect& c = *p.crop;
+    return whole.copy(c.left, c.top, c.width, c.height);
+}
+
+std::string keyOf(const Picture& p) {
+    std::string key = p.svg;
+    for (const auto& s : p.show) key += "|" + s;
+    if (p.crop) key += "@" + std::to_string(p.crop->left) + "," + std::to_string(p.crop->top) + "," +
+                       std::to_string(p.crop->width) + "x" + std::to_string(p.crop->height);
+    return key;
+}
+
+}  // namespace
+
+QImage imageFor(const Picture& p) {
+    static std::map<std::string, QImage> cache;
+    if (p.empty()) return {};
+    const std::string key = keyOf(p);
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.emplace(key, render(p)).first;
+    return it->second;
+}
+
+QPixmap pixmapFor(const Picture& p) {
+    const QImage img = imageFor(p);
+    return img.isNull() ? QPixmap() : QPixmap::fromImage(img);
+}
+
+}  // namespace rt

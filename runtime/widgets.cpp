@@ -1,0 +1,199 @@
+#include "runtime/widgets.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "runtime/fonts.h"
+#include "runtime/pictures.h"
+#include "runtime/program.h"
+
+namespace rt::detail {
+
+QColor color(const std::optional<Rgb>& c, QPalette::ColorRole fallback) {
+    if (c) return QColor::fromRgb(QRgb(*c));
+    return QApplication::palette().color(fallback);
+}
+
+namespace {
+
+void applyCommon(QWidget* w, const ControlDesign& d) {
+    if (d.font) w->setFont(qfont(*d.font));
+    if (d.pointer == Pointer::UpArrow) w->setCursor(Qt::UpArrowCursor);
+    w->setEnabled(d.enabled);
+}
+
+}  // namespace
+
+void Clickable::pressed(QMouseEvent* e) {
+    armed_ = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+void Clickable::released(QWidget* self, QMouseEvent* e) {
+    const bool fire = armed_ && e->button() == Qt::LeftButton && self->rect().contains(e->position().toPoint());
+    armed_ = false;
+    e->accept();
+    // The handler may unload the very window this widget sits in; the widget
+    // itself lives on until control is back in the event loop.
+    if (fire && onClick) onClick();
+}
+
+LabelWidget::LabelWidget(QWidget* parent, const ControlDesign& d)
+    : QWidget(parent), caption(QString::fromStdString(d.caption)), opaque_(!d.transparent), border_(d.border) {
+    applyCommon(this, d);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, color(d.back, QPalette::Window));
+    pal.setColor(QPalette::WindowText, color(d.fore, QPalette::WindowText));
+    setPalette(pal);
+}
+
+void LabelWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (opaque_) p.fillRect(rect(), palette().color(QPalette::Window));
+    QRect area = rect();
+    if (border_) {
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawRect(area.adjusted(0, 0, -1, -1));
+        area.adjust(2, 2, -2, -2);
+    }
+    p.setFont(font());
+    p.setPen(isEnabled() ? palette().color(QPalette::WindowText)
+                         : palette().color(QPalette::Disabled, QPalette::WindowText));
+    p.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+}
+
+PictureWidget::PictureWidget(QWidget* parent, const ControlDesign& d)
+    : QWidget(parent), pixmap_(pixmapFor(d.picture)), border_(d.border) {
+    applyCommon(this, d);
+    if (d.back) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, color(d.back, QPalette::Window));
+        setPalette(pal);
+        setAutoFillBackground(true);
+    }
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int in = inset();
+    p.setClipRect(rect().adjusted(in, in, -in, -in));
+    if (!pixmap_.isNull()) p.drawPixmap(in, in, pixmap_);
+    if (border_) {
+        p.setClipping(false);
+        p.setPen(QColor(0x20, 0x20, 0x20));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+MediaClipWidget::MediaClipWidget(QWidget* parent, const ControlDesign& d)
+    : QWidget(parent), file_(QString::fromStdString(d.clipFile)) {
+    applyCommon(this, d);
+    QIcon icon = QIcon::fromTheme("video-x-generic");
+    if (icon.isNull()) icon = QIcon(":/assets/media_player.svg");
+    icon_ = icon.pixmap(32, 32);
+    setToolTip("Virizaru.avi");
+}
+
+void MediaClipWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap((width() - icon_.width() / icon_.devicePixelRatio()) / 2, 0, icon_);
+}
+
+void MediaClipWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    e->accept();
+    if (e->button() == Qt::LeftButton) openWithDesktop(besideProgram(file_.toStdString()));
+}
+
+ButtonWidget::ButtonWidget(QWidget* parent, const ControlDesign& d)
+    : QPushButton(QString::fromStdString(d.caption), parent) {
+    applyCommon(this, d);
+    setDefault(d.isDefault);
+    setAutoDefault(false);
+    if (d.back) {
+        QPalette pal = palette();
+        const QColor back = color(d.back, QPalette::Button);
+        pal.setColor(QPalette::Button, back);
+        if (back.lightness() < 110) pal.setColor(QPalette::ButtonText, Qt::white);  // keep the caption readable
+        setPalette(pal);
+    }
+}
+
+TextBoxWidget::TextBoxWidget(QWidget* parent, const ControlDesign& d) : QLineEdit(parent) {
+    applyCommon(this, d);
+    setFrame(d.border);
+    setText(QString::fromStdString(d.caption));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, color(d.back, QPalette::Base));
+    pal.setColor(QPalette::Text, color(d.fore, QPalette::Text));
+    setPalette(pal);
+}
+
+ClientArea::ClientArea(QWidget* parent, const FormDesign& d)
+    : QWidget(parent), pixmap_(pixmapFor(d.picture)) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, color(d.back, QPalette::Window));
+    setPalette(pal);
+    setFont(qfont(d.font));
+    setFixedSize(px(d.place.width), px(d.place.height));
+}
+
+void ClientArea::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    if (!pixmap_.isNull()) p.drawPixmap(0, 0, pixmap_);
+}
+
+void ClientArea::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && onEnter) {
+        e->accept();
+        onEnter();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+FormWindow::FormWindow(const FormDesign& d) : QWidget(nullptr), controlBox_(d.controlBox) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (d.controlBox) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (d.minButton) flags |= Qt::WindowMinimizeButtonHint;
+        if (d.maxButton) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    setWindowFlags(flags);
+    setWindowTitle(QString::fromStdString(d.caption));
+    setFont(qfont(d.font));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (!d.menus.empty()) {
+        menuBar = new QMenuBar(this);
+        layout->setMenuBar(menuBar);
+    }
+    client = new ClientArea(this, d);
+    layout->addWidget(client, 0, Qt::AlignLeft | Qt::AlignTop);
+    if (d.border == Border::Sizable)
+        setMinimumSize(1, 1);
+    else
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    if (closingFromCode) {
+        e->accept();
+        return;
+    }
+    // The close box, where the window has one, does what the form's own way
+    // out does; a window without one is left only through its buttons.
+    e->ignore();
+    if (controlBox_ && onCloseBox) onCloseBox();
+}
+
+}  // namespace rt::detail
