@@ -27,7 +27,14 @@ const std::map<std::string, StandIn>& standIns() {
 }
 
 bool installed(const QString& family) {
-    static const QStringList families = QFontDatabase::families();
+    static const QStringList families = [] {
+        QStringList names;
+        for (QString f : QFontDatabase::families()) {
+            const qsizetype foundry = f.indexOf(" [");  // "URW Gothic [urw]"
+            names << (foundry < 0 ? f : f.left(foundry));
+        }
+        return names;
+    }();
     return families.contains(family, Qt::CaseInsensitive);
 }
 

@@ -62,10 +62,28 @@ void LabelWidget::paintEvent(QPaintEvent*) {
         p.drawRect(area.adjusted(0, 0, -1, -1));
         area.adjust(2, 2, -2, -2);
     }
-    p.setFont(font());
+    p.setFont(fittingFont(area));
     p.setPen(isEnabled() ? palette().color(QPalette::WindowText)
                          : palette().color(QPalette::Disabled, QPalette::WindowText));
     p.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+}
+
+// A stand-in face may run taller or wider than the face the window names:
+// then the caption is drawn a little smaller, so that it still fits its
+// label whole, as it does in the named face.
+QFont LabelWidget::fittingFont(const QRect& area) const {
+    QFont f = font();
+    if (caption.isEmpty() || f.pixelSize() <= 0) return f;
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const int smallest = std::max(6, f.pixelSize() * 6 / 10);
+    for (int size = f.pixelSize(); size >= smallest; --size) {
+        f.setPixelSize(size);
+        const QFontMetrics fm(f);
+        const QRect need = fm.boundingRect(area, flags, caption);
+        // The last line's descent may hang below, as it does in the original.
+        if (need.width() <= area.width() && need.height() - fm.descent() <= area.height()) return f;
+    }
+    return f;
 }
 
 PictureWidget::PictureWidget(QWidget* parent, const ControlDesign& d)

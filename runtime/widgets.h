@@ -42,6 +42,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override { released(this, e); }
 
 private:
+    QFont fittingFont(const QRect& area) const;
     bool opaque_;
     bool border_;
 };
