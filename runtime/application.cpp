@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QStyleFactory>
 
+#include "runtime/form.h"
+
 namespace rt {
 namespace {
 QApplication* app = nullptr;
@@ -21,7 +23,10 @@ void setUpApplication(int& argc, char** argv) {
 int runApplication(int argc, char** argv, const std::function<void()>& start) {
     setUpApplication(argc, argv);
     start();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    for (Form* f : Form::all()) f->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return code;
 }
 
 }  // namespace rt

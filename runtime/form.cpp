@@ -95,10 +95,11 @@ Form::Form(std::string name) : name_(std::move(name)), impl_(std::make_unique<Im
     registry().push_back(this);
 }
 
+// Forms live until the process ends; by then the windowing system may be gone,
+// so a window still open is left to the end of the process.
 Form::~Form() {
     auto& r = registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
-    if (impl_->window) delete impl_->window.data();
 }
 
 const std::vector<Form*>& Form::all() { return registry(); }
