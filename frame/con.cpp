@@ -3,6 +3,7 @@
 #include "frame/exit_box.h"
 #include "frame/inven.h"
 #include "frame/new_game.h"
+#include "frame/saved_games.h"
 #include "frame/texts.h"
 #include "runtime/message_box.h"
 
@@ -60,6 +61,8 @@ ConForm::ConForm()
     Label.onClick([this] { answers_.click(); });
     onBackgroundClick([this] { answers_.click(); });
     mnuNew.onClick([] { startNewGame(); });
+    mnuOpen.onClick([] { askToLoad(); });
+    mnuSave.onClick([] { askToSave(); });
     MenuExit.onClick([] { X().show(); });
     mnuplaying.onClick([] { rt::msgBox(texts::Playing, rt::kInformation, "Playing Kestrune"); });
     mnuabou.onClick([] { showAboutBox(); });

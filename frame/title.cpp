@@ -3,6 +3,7 @@
 #include "frame/exit_box.h"
 #include "frame/game_state.h"
 #include "frame/player_name.h"
+#include "frame/saved_games.h"
 #include "frame/texts.h"
 #include "runtime/message_box.h"
 
@@ -34,6 +35,7 @@ TitleForm::TitleForm() : rt::Form("Title") {
         unload();
         PlayerNamebo().show();
     });
+    Command5.onClick([] { askToLoad(); });
     Command2.onClick([] { rt::msgBox(texts::Story, rt::kInformation, "Story"); });
     Command4.onClick([] { showAboutBox(); });
     Command3.onClick([] { X().show(); });
