@@ -46,9 +46,9 @@ DialogueWindow::DialogueWindow(std::string name, AnswerTable background)
 }
 
 void DialogueWindow::choose(int choice) {
-    const Script s = script();
-    for (const Script::Reply& r : s.replies) {
-        if (r.step != DialogStep || r.choice != choice) continue;
+    for (const Script::Reply& r : script().replies) {
+        if (r.step != DialogStep || r.choice != choice || (r.condition && !r.condition())) continue;
+        if (r.before) r.before();
         Lab2.setCaption(r.reply);
         if (r.end != Script::End::No) {
             if (r.end == Script::End::Cleared) {
@@ -56,13 +56,12 @@ void DialogueWindow::choose(int choice) {
                 Label4.setCaption("");
                 if (hasThirdChoice()) Label5.setCaption("");
             }
-            if (r.effect) r.effect();
+            if (r.within) r.within();
             Command1.setEnabled(false);
             Command2.setEnabled(true);
-        } else if (r.effect) {
-            r.effect();
         }
-        break;
+        if (r.after) r.after();
+        break;  // the step moves on only below: one branch a click
     }
     DialogStep = static_cast<std::int16_t>(DialogStep < 32767 ? DialogStep + 1 : DialogStep);
     Lab2.setEnabled(true);
@@ -73,12 +72,12 @@ void DialogueWindow::choose(int choice) {
 }
 
 void DialogueWindow::acknowledge() {
-    const Script s = script();
-    for (const Script::Offers& o : s.offers) {
+    for (const Script::Offers& o : script().offers) {
         if (o.step != DialogStep) continue;
         if (o.label3) Label3.setCaption(*o.label3);
         if (o.label4) Label4.setCaption(*o.label4);
         if (o.label5 && hasThirdChoice()) Label5.setCaption(*o.label5);
+        if (o.also) o.also();
     }
     Lab2.setEnabled(false);
     Label3.setEnabled(true);
@@ -107,6 +106,7 @@ rt::FormDesign TalkingToMayorForm::design() const {
     d.caption = "Talking to the Mayor";
     d.border = rt::Border::FixedDialog;
     d.place = {360, 1050, 8715, 5610};
+    d.picture = rt::svg(":/assets/talk_mayor.svg");
     d.font = {"MS Sans Serif", 8.25, true};
     d.controls = controlsAt({{480, 240, 1695, 495}, {480, 840, 1695, 2295}, {480, 3240, 1695, 735},
                              {480, 4080, 1695, 855}, {6600, 360, 1695, 255}, {6600, 600, 1695, 4095},
@@ -120,8 +120,6 @@ void TalkingToMayorForm::onLoad() {
     DialogStep = 1;
     Label3.setCaption(script().greeting);
 }
-
-Script TalkingToMayorForm::script() const { return Script{"Hello, Mr. Mayor.", {}, {}}; }
 
 void TalkingToMayorForm::close() {
     town::Office().show();
@@ -146,6 +144,7 @@ rt::FormDesign Form2Form::design() const {
     d.caption = "Talking to the Guy in the Alley";
     d.border = rt::Border::Sizable;
     d.place = {360, 945, 8700, 6000};
+    d.picture = rt::svg(":/assets/talk_alley.svg");
     d.controls = controlsAt({{240, 360, 1695, 495}, {240, 840, 1695, 1575}, {240, 2520, 1695, 1215},
                              {240, 3840, 1695, 1095}, {6360, 360, 1695, 255}, {6360, 600, 1695, 4095},
                              {6480, 4800, 1455, 255}, {2280, 5400, 3855, 255}},
@@ -161,8 +160,6 @@ void Form2Form::onLoad() {
     Label7.setCaption(std::to_string(GameState.Money));
     town::Form4().unload();
 }
-
-Script Form2Form::script() const { return Script{"Hello.  If I may ask, what are you doing, lurking here in this alley?", {}, {}}; }
 
 void Form2Form::afterTail() { Label7.setCaption(std::to_string(GameState.Money)); }
 
@@ -192,6 +189,7 @@ rt::FormDesign Form3Form::design() const {
     d.caption = "Talking to Guy at Table";
     d.border = rt::Border::FixedDialog;
     d.place = {825, 1275, 8235, 4905};
+    d.picture = rt::svg(":/assets/talk_table.svg");
     d.font = {"MS Sans Serif", 8.25, true};
     d.controls = controlsAt({{120, 120, 1695, 495}, {120, 720, 1695, 2415}, {120, 3240, 1695, 1215}, {},
                              {3960, 120, 1695, 255}, {3960, 480, 1695, 3975}, {4080, 4560, 1455, 255},
@@ -205,8 +203,6 @@ void Form3Form::onLoad() {
     Label3.setCaption(script().greeting);
     town::Form5().unload();
 }
-
-Script Form3Form::script() const { return Script{"Hello.  Mind if I join you?", {}, {}}; }
 
 void Form3Form::close() {
     unload();

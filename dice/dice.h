@@ -1,8 +1,9 @@
 #pragma once
-// The dice table in the bar.
+// The dice table in the bar: bet, guess a number, roll.
 
 #include <cstdint>
 
+#include "frame/control_box.h"
 #include "runtime/form.h"
 
 namespace dice {
@@ -20,12 +21,27 @@ public:
     rt::Button Command2{this, "Command2"};  // How To Play
     rt::Button Command3{this, "Command3"};  // Leave
     rt::Button Command4{this, "Command4"};  // Show Control Box
+    rt::PictureBox Picture1{this, "Picture1"};
+    rt::PictureBox Picture2{this, "Picture2"};
+    rt::PictureBox Picture3{this, "Picture3"};
+    rt::PictureBox Picture4{this, "Picture4"};
+    rt::PictureBox Picture5{this, "Picture5"};
+    rt::PictureBox Picture6{this, "Picture6"};
 
-    std::int16_t LastFace = 0;  // outlives the window
+    // The face of the last roll, 6 after a forced six; 0 before the first.
+    // It outlives the window.
+    std::int16_t LastFace = 0;
 
 protected:
     rt::FormDesign design() const override;
     void onLoad() override;
+
+private:
+    rt::PictureBox& face(int n);
+    void roll();
+    void cleanedOut();
+    void leave();
+    frame::AnswerTable table_, faceSix_;
 };
 
 DiceForm& Dice();
