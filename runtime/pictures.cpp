@@ -47,9 +47,10 @@ QImage render(const Picture& p) {
 
 std::string keyOf(const Picture& p) {
     std::string key = p.svg;
-    for (const auto& s : p.show) key += "|" + s;
-    if (p.crop) key += "@" + std::to_string(p.crop->left) + "," + std::to_string(p.crop->top) + "," +
-                       std::to_string(p.crop->width) + "x" + std::to_string(p.crop->height);
+    for (const auto& s : p.show) key.append("|").append(s);
+    if (p.crop) {
+        for (int v : {p.crop->left, p.crop->top, p.crop->width, p.crop->height}) key.append("@").append(std::to_string(v));
+    }
     return key;
 }
 
