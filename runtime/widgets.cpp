@@ -80,8 +80,8 @@ QFont LabelWidget::fittingFont(const QRect& area) const {
         f.setPixelSize(size);
         const QFontMetrics fm(f);
         const QRect need = fm.boundingRect(area, flags, caption);
-        // The last line's descent may hang below, as it does in the original.
-        if (need.width() <= area.width() && need.height() - fm.descent() <= area.height()) return f;
+        // Half the last line's descent may hang below the label.
+        if (need.width() <= area.width() && need.height() - fm.descent() / 2 <= area.height()) return f;
     }
     return f;
 }
