@@ -26,8 +26,8 @@ std::vector<rt::ControlDesign> controlsAt(const Places& p, bool thirdChoice, boo
         rt::label("Label4", "", p.label4),
     };
     if (thirdChoice) c.push_back(rt::label("Label5", "", p.label5));
-    auto ack = rt::button("Command1", "&Acknowledged", p.command1);
-    if (acknowledgedIsDefault) ack = std::move(ack).defaultButton();
+    rt::ControlDesign ack = rt::button("Command1", "&Acknowledged", p.command1);
+    ack.isDefault = acknowledgedIsDefault;
     c.push_back(std::move(ack));
     c.push_back(rt::button("Command2", "&Close", p.command2).withFont(kHeading).disabled());
     return c;
