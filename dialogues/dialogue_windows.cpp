@@ -145,6 +145,7 @@ rt::FormDesign Form2Form::design() const {
     d.border = rt::Border::Sizable;
     d.place = {360, 945, 8700, 6000};
     d.picture = rt::svg(":/assets/talk_alley.svg");
+    d.font = {"MS Sans Serif", 8.25, false};  // the system's default: this window names no font
     d.controls = controlsAt({{240, 360, 1695, 495}, {240, 840, 1695, 1575}, {240, 2520, 1695, 1215},
                              {240, 3840, 1695, 1095}, {6360, 360, 1695, 255}, {6360, 600, 1695, 4095},
                              {6480, 4800, 1455, 255}, {2280, 5400, 3855, 255}},
