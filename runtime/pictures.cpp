@@ -23,7 +23,7 @@ void dropHiddenLayers(QDomElement e, const std::vector<std::string>& show) {
     }
 }
 
-QImage render(const Picture& p) {
+QImage render(const Picture& p, double scale = 1.0) {
     QFile file(QString::fromStdString(p.svg));
     if (!file.open(QIODevice::ReadOnly)) return {};
     QDomDocument doc;
@@ -32,17 +32,17 @@ QImage render(const Picture& p) {
 
     QSvgRenderer renderer(doc.toByteArray());
     if (!renderer.isValid()) return {};
-    const QSize natural = renderer.defaultSize();
-    QImage whole(natural, QImage::Format_ARGB32_Premultiplied);
+    const QSize size = renderer.defaultSize() * scale;
+    QImage whole(size, QImage::Format_ARGB32_Premultiplied);
     whole.fill(Qt::transparent);
     {
         QPainter painter(&whole);
         painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(natural)));
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
     if (!p.crop) return whole;
     const Rect& c = *p.crop;
-    return whole.copy(c.left, c.top, c.width, c.height);
+    return whole.copy(QRectF(c.left * scale, c.top * scale, c.width * scale, c.height * scale).toRect());
 }
 
 std::string keyOf(const Picture& p) {
@@ -64,6 +64,8 @@ QImage imageFor(const Picture& p) {
     if (it == cache.end()) it = cache.emplace(key, render(p)).first;
     return it->second;
 }
+
+QImage imageFor(const Picture& p, double scale) { return p.empty() ? QImage() : render(p, scale); }
 
 QPixmap pixmapFor(const Picture& p) {
     const QImage img = imageFor(p);

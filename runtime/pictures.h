@@ -13,4 +13,7 @@ namespace rt {
 QPixmap pixmapFor(const Picture& p);
 QImage imageFor(const Picture& p);
 
+// The same drawing drawn larger (for the town's video clip), not cached.
+QImage imageFor(const Picture& p, double scale);
+
 }  // namespace rt

@@ -28,11 +28,10 @@ int main(int argc, char** argv) {
             scale = args[i + 1].toDouble();
         }
     }
-    QImage img = rt::imageFor(p);
+    const QImage img = rt::imageFor(p, scale);
     if (img.isNull()) {
         std::cerr << "could not draw " << args[1].toStdString() << "\n";
         return 1;
     }
-    if (scale != 1.0) img = img.scaled(img.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return img.save(args[2]) ? 0 : 1;
 }
