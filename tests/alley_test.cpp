@@ -24,11 +24,6 @@ protected:
         alley.show();
     }
     // The keyword in the Control box, with Con hidden so that showing it shows.
-    void choose(const std::string& keyword) {
-        setControlBox(keyword);
-        Con().setVisible(false);
-        ASSERT_FALSE(isOpen(Con()));
-    }
     town::Form4Form& alley = town::Form4();
 };
 

@@ -23,11 +23,6 @@ protected:
         GameTest::SetUp();
         bar.show();
     }
-    void choose(const std::string& keyword) {
-        setControlBox(keyword);
-        Con().setVisible(false);
-        ASSERT_FALSE(isOpen(Con()));
-    }
     town::Form5Form& bar = town::Form5();
 };
 

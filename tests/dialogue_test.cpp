@@ -71,11 +71,6 @@ protected:
     DialogueWindow& tableGuy = dialogues::Form3();
 
     // The keyword in the Control box, with Con hidden so that showing it shows.
-    void choose(const std::string& keyword) {
-        setControlBox(keyword);
-        Con().setVisible(false);
-        ASSERT_FALSE(isOpen(Con()));
-    }
     // Talk on the person in his scene, as the player opens each conversation.
     void talkTo(rt::Form& scene, const rt::Control& person) {
         scene.show();

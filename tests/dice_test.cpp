@@ -75,10 +75,6 @@ protected:
             if (faces[n - 1]->visible()) shown.push_back(n);
         return shown;
     }
-    void choose(const std::string& keyword) {
-        setControlBox(keyword);
-        Con().setVisible(false);
-    }
 
     dice::DiceForm& table = dice::Dice();
     std::deque<double> draws;

@@ -45,11 +45,6 @@ void expectVerse(const Box& box) {
 
 class Mailbox : public GameTest {
 protected:
-    void choose(const std::string& keyword) {
-        setControlBox(keyword);
-        Con().setVisible(false);
-        ASSERT_FALSE(isOpen(Con()));
-    }
     void walkIn(std::int16_t card) {
         mailbox.unload();
         Inven().unload();

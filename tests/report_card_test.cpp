@@ -67,10 +67,6 @@ protected:
         GameState.CardState = card;
         view.show();
     }
-    void choose(const std::string& keyword) {
-        setControlBox(keyword);
-        Con().setVisible(false);
-    }
     // Clicks `spot` (or the background when null) as the row says, on a view
     // opened with the unchanged card, and checks the answer and Con.
     void expectRow(const rt::Control* spot, const Row& row, const std::string& where) {

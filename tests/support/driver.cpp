@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "frame/con.h"
 #include "runtime/form_access.h"
 #include "runtime/program.h"
 
@@ -124,6 +125,12 @@ void pickMenu(const rt::Control& menuItem) {
 std::string shortcutOf(const rt::Control& menuItem) {
     QAction* a = rt::FormAccess::action(menuItem.form(), menuItem.name());
     return a ? a->shortcut().toString().toStdString() : std::string();
+}
+
+void choose(const std::string& keyword) {
+    frame::setControlBox(keyword);
+    frame::Con().setVisible(false);
+    ASSERT_FALSE(isOpen(frame::Con()));
 }
 
 QImage grab(rt::Form& f) {

@@ -61,6 +61,10 @@ void pressEnter(rt::Form& f);
 void pickMenu(const rt::Control& menuItem);
 std::string shortcutOf(const rt::Control& menuItem);
 
+// Puts a verb or held item into the Control box and takes the control
+// window off the screen, so that a hot spot's showing it can be seen.
+void choose(const std::string& keyword);
+
 // The forms whose windows are on screen, by name.
 std::vector<std::string> openWindows();
 bool isOpen(rt::Form& f);
