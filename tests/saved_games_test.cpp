@@ -223,3 +223,16 @@ TEST_F(SavedGames, NewGameWhileThePromptIsOpenLeavesItDoingNothing) {
     EXPECT_FALSE(fs::exists(dir / "x.kst"));
     EXPECT_TRUE(isOpen(Form1()));
 }
+
+// The prompt's close box does what "&Cancel" does; a window without one
+// cannot be closed by the window manager at all.
+TEST_F(SavedGames, TheCloseBoxCancelsThePromptOnly) {
+    Title().show();
+    click(Title().Command5);
+    ASSERT_TRUE(isOpen(Form1()));
+    windowOf(Form1())->close();
+    EXPECT_FALSE(Form1().loaded());
+    windowOf(Title())->close();
+    EXPECT_TRUE(isOpen(Title()));
+    EXPECT_EQ(GameState.FileMode, 2);
+}
