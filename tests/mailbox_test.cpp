@@ -53,11 +53,7 @@ protected:
         mailbox.show();
     }
     void expectRow(const rt::Control& spot, const Row& row, const std::string& where) {
-        choose(row.keyword);
-        click(spot);
-        const bool answers = !row.answer.empty();
-        EXPECT_EQ(controlBox(), answers ? row.answer : row.keyword) << where << ": " << row.keyword;
-        EXPECT_EQ(isOpen(Con()), answers) << where << ": " << row.keyword << " and Con";
+        expectAnswer(spot, row.keyword, row.answer, where);
     }
     town::Form9Form& mailbox = town::Form9();
 };

@@ -52,11 +52,7 @@ protected:
     }
     // Checks one click of `spot` with `row.keyword` in the box.
     void expectRow(const rt::Control& spot, const Row& row, const std::string& where) {
-        choose(row.keyword);
-        click(spot);
-        const bool answers = !row.answer.empty();
-        EXPECT_EQ(controlBox(), answers ? row.answer : row.keyword) << where << ": " << row.keyword;
-        EXPECT_EQ(isOpen(Con()), answers) << where << ": " << row.keyword << " and Con";
+        expectAnswer(spot, row.keyword, row.answer, where);
     }
     void startOver() {
         room.unload();

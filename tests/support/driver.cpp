@@ -133,6 +133,15 @@ void choose(const std::string& keyword) {
     ASSERT_FALSE(isOpen(frame::Con()));
 }
 
+void expectAnswer(const rt::Control& spot, const std::string& keyword, const std::string& answer,
+                  const std::string& where) {
+    choose(keyword);
+    click(spot);
+    const bool answers = !answer.empty();
+    EXPECT_EQ(frame::controlBox(), answers ? answer : keyword) << where << ": " << keyword;
+    EXPECT_EQ(isOpen(frame::Con()), answers) << where << ": " << keyword << " and Con";
+}
+
 QImage grab(rt::Form& f) {
     QWidget* area = innerAreaOf(f);
     return area ? area->grab().toImage() : QImage();

@@ -65,6 +65,12 @@ std::string shortcutOf(const rt::Control& menuItem);
 // window off the screen, so that a hot spot's showing it can be seen.
 void choose(const std::string& keyword);
 
+// Chooses `keyword`, clicks `spot` and checks the answer row it fires: the
+// answer stands in the Control box and Con is shown; an empty `answer`
+// means no row matches, so the keyword stays and Con stays away.
+void expectAnswer(const rt::Control& spot, const std::string& keyword, const std::string& answer,
+                  const std::string& where);
+
 // The forms whose windows are on screen, by name.
 std::vector<std::string> openWindows();
 bool isOpen(rt::Form& f);
