@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QStyleFactory>
 
+#include "runtime/accessibility.h"
 #include "runtime/form.h"
 
 namespace rt {
@@ -18,6 +19,7 @@ void setUpApplication(int& argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setWindowIcon(QIcon(":/assets/icon.svg"));
     QApplication::setQuitOnLastWindowClosed(false);
+    detail::installAccessibility();
 }
 
 int runApplication(int argc, char** argv, const std::function<void()>& start) {

@@ -127,6 +127,7 @@ struct FormDesign {
     std::optional<Rgb> back;     // system window background when empty
     Picture picture;             // drawn from the inner area's top-left corner
     Font font{"MS Sans Serif", 8.25, true};
+    bool showInTaskbar = true;   // false: no task bar (or pager) entry where the desktop allows
     std::vector<ControlDesign> controls;
     std::vector<MenuDesign> menus;
 };

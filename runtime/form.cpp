@@ -8,6 +8,7 @@
 #include <map>
 
 #include "runtime/form_access.h"
+#include "runtime/task_bar.h"
 #include "runtime/widgets.h"
 
 namespace rt {
@@ -24,6 +25,7 @@ struct Form::Impl {
     std::function<void()> backgroundHandler;
     std::function<void()> closeBoxHandler;
     bool everShown = false;
+    bool showInTaskbar = true;
 
     void fire(const std::string& control) {
         auto it = handlers.find(control);
@@ -118,6 +120,7 @@ void Form::load() {
     impl.tabOrder.clear();
     impl.defaultButton.clear();
     impl.everShown = false;
+    impl.showInTaskbar = d.showInTaskbar;
 
     ClientArea* client = window->client;
     client->onClick = [&impl] {
@@ -180,6 +183,7 @@ void Form::show() {
     if (!loaded()) return;  // its own OnLoad unloaded it
     FormWindow* w = impl_->window;
     const bool wasHidden = !w->isVisible();
+    if (wasHidden && !impl_->showInTaskbar) keepOutOfTaskBar(w);
     w->show();
     w->raise();
     w->activateWindow();

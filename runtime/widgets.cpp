@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "runtime/fonts.h"
 #include "runtime/pictures.h"
@@ -22,8 +23,17 @@ QColor color(const std::optional<Rgb>& c, QPalette::ColorRole fallback) {
 
 namespace {
 
+// The grey of a disabled caption whose design fixes its text colour.
+const QColor kGreyText(0x80, 0x80, 0x80);
+
 void applyCommon(QWidget* w, const ControlDesign& d) {
-    if (d.font) w->setFont(qfont(*d.font));
+    if (d.font) {
+        // A control's own font is drawn as named: a window's small-capital
+        // stand-in must not pass its capitalization on to it.
+        QFont f = qfont(*d.font);
+        if (!(f.resolveMask() & QFont::CapitalizationResolved)) f.setCapitalization(QFont::MixedCase);
+        w->setFont(f);
+    }
     if (d.pointer == Pointer::UpArrow) w->setCursor(Qt::UpArrowCursor);
     w->setEnabled(d.enabled);
 }
@@ -49,7 +59,13 @@ LabelWidget::LabelWidget(QWidget* parent, const ControlDesign& d)
     applyCommon(this, d);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, color(d.back, QPalette::Window));
-    pal.setColor(QPalette::WindowText, color(d.fore, QPalette::WindowText));
+    // Disabled, the caption turns grey: the system's disabled text, or a
+    // fixed grey where the design gives the text a colour of its own.
+    if (d.fore) {
+        pal.setColor(QPalette::Active, QPalette::WindowText, color(d.fore, QPalette::WindowText));
+        pal.setColor(QPalette::Inactive, QPalette::WindowText, color(d.fore, QPalette::WindowText));
+        pal.setColor(QPalette::Disabled, QPalette::WindowText, kGreyText);
+    }
     setPalette(pal);
 }
 
@@ -144,6 +160,7 @@ ButtonWidget::ButtonWidget(QWidget* parent, const ControlDesign& d)
 
 TextBoxWidget::TextBoxWidget(QWidget* parent, const ControlDesign& d) : QLineEdit(parent) {
     applyCommon(this, d);
+    setMaxLength(std::numeric_limits<int>::max());  // a text box takes text of any length
     setFrame(d.border);
     setText(QString::fromStdString(d.caption));
     QPalette pal = palette();

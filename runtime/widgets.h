@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "runtime/accessibility.h"
 #include "runtime/design.h"
 
 class QMenuBar;
@@ -34,7 +35,12 @@ class LabelWidget : public QWidget, public Clickable {
 public:
     LabelWidget(QWidget* parent, const ControlDesign& d);
     QString caption;
-    void setCaption(const QString& text) { caption = text; update(); }
+    void setCaption(const QString& text) {
+        const bool changed = text != caption;
+        caption = text;
+        update();
+        if (changed) announceCaption(this);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -95,6 +101,7 @@ class ClientArea : public QWidget, public Clickable {
 public:
     ClientArea(QWidget* parent, const FormDesign& d);
     std::function<void()> onEnter;
+    bool hasPicture() const { return !pixmap_.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -33,6 +33,7 @@ rt::FormDesign Form6Form::design() const {
     d.border = rt::Border::FixedDialog;
     d.place = {525, 810, 8865, 5955};
     d.font = kNoFont;
+    d.showInTaskbar = false;
     d.controls = {
         rt::image("Image1", {0, 0, 9600, 6000}, rt::svg(":/assets/school_room.svg")),
         rt::image("Image2", {4695, 1110, 2175, 1515},
@@ -95,6 +96,7 @@ rt::FormDesign Form7Form::design() const {
     d.border = rt::Border::FixedDialog;
     d.place = {120, 900, 9300, 5970};
     d.font = kNoFont;
+    d.showInTaskbar = false;
     d.controls = {
         rt::image("Image1", {0, 0, 9600, 6000}, rt::svg(":/assets/desk_closeup.svg")),
         rt::image("Image2", {2115, 2445, 2325, 1785},
