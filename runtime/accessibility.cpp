@@ -19,12 +19,24 @@ public:
     }
 };
 
+// The clip shows as the media player's icon; it reads as the file it plays.
+class ClipAccessible : public QAccessibleWidget {
+public:
+    explicit ClipAccessible(MediaClipWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return widget()->toolTip();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // Our widgets carry no meta-object of their own, so Qt asks about them as
 // plain "QWidget"s; the factory tells them apart by their C++ type.
 QAccessibleInterface* describe(const QString& className, QObject* object) {
     if (className != QLatin1String("QWidget")) return nullptr;
     if (auto* label = dynamic_cast<LabelWidget*>(object)) return new LabelAccessible(label);
     if (auto* picture = dynamic_cast<PictureWidget*>(object)) return new QAccessibleWidget(picture, QAccessible::Graphic);
+    if (auto* clip = dynamic_cast<MediaClipWidget*>(object)) return new ClipAccessible(clip);
     if (auto* area = dynamic_cast<ClientArea*>(object); area && area->hasPicture())
         return new QAccessibleWidget(area, QAccessible::Graphic);
     return nullptr;

@@ -1,7 +1,9 @@
 // The three dialogue windows: how a conversation opens from its scene, the
 // step counter, choices and replies, "&Acknowledged" and "&Close", the
 // background answers, the three scripts and the shop in the alley.
+#include <QApplication>
 #include <QEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <functional>
 #include <optional>
@@ -480,6 +482,29 @@ TEST_F(Dialogues, EveryChoiceAtEveryStepRepliesEndsOrAdvancesSilently) {
     }
     EXPECT_FALSE(Inven().loaded()) << "no purchase touched the inventory";
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A used choice and a reply already acknowledged are drawn in the system's
+// grey for disabled text, never darker; a live one is drawn darker than that.
+TEST_F(Dialogues, UsedChoicesAndAnAcknowledgedReplyAreDrawnGrey) {
+    const int grey = qGray(QApplication::palette().color(QPalette::Disabled, QPalette::WindowText).rgb());
+    for (DialogueWindow* w : {&mayor, static_cast<DialogueWindow*>(&alleyGuy), &tableGuy}) {
+        reopen(*w);
+        const std::string name = w->name();
+        EXPECT_LT(darkest(grab(w->Label3)), grey) << name << ": the greeting on offer";
+        click(w->Label3);
+        ASSERT_FALSE(w->Label3.enabled()) << name;
+        ASSERT_NE(w->Label3.caption(), "") << name;
+        EXPECT_GE(darkest(grab(w->Label3)), grey) << name << ": the greeting, used";
+        EXPECT_LT(darkest(grab(w->Lab2)), grey) << name << ": the reply";
+        click(w->Command1);
+        ASSERT_FALSE(w->Lab2.enabled()) << name;
+        EXPECT_GE(darkest(grab(w->Lab2)), grey) << name << ": the acknowledged reply";
+        for (const rt::Control* c : choices(*w))
+            if (!c->caption().empty()) {
+                EXPECT_LT(darkest(grab(*c)), grey) << name << ": " << c->name() << " on offer";
+            }
+    }
 }
 
 TEST_F(Dialogues, GreyedChoicesTakeNoClicksAndAnEndedTalkTakesNoMore) {

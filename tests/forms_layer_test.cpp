@@ -1,6 +1,10 @@
 // The forms layer: loading on touch, showing, unloading from inside a
 // handler, design state on every load, the Enter key and real message boxes.
 #include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QPalette>
+#include <algorithm>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -52,9 +56,73 @@ Sample& sample() {
     return form;
 }
 
+// Labels in the system's colours and in a colour of their own, each live and
+// greyed.
+class Colours : public rt::Form {
+public:
+    Colours() : rt::Form("Colours") {}
+    rt::Label Plain{this, "Plain"};
+    rt::Label PlainOff{this, "PlainOff"};
+    rt::Label Red{this, "Red"};
+    rt::Label RedOff{this, "RedOff"};
+
+protected:
+    rt::FormDesign design() const override {
+        rt::FormDesign d;
+        d.caption = "Colours";
+        d.place = {1500, 1500, 3000, 1500};
+        d.controls = {
+            rt::label("Plain", "Live", {0, 0, 1500, 255}),
+            rt::label("PlainOff", "Greyed", {0, 300, 1500, 255}).disabled(),
+            rt::label("Red", "Live", {0, 600, 1500, 255}).foreColor(0xC00000).backColor(0xFFFFFF),
+            rt::label("RedOff", "Greyed", {0, 900, 1500, 255}).foreColor(0xC00000).backColor(0xFFFFFF).disabled(),
+        };
+        return d;
+    }
+};
+
+Colours& colours() {
+    static Colours form;
+    return form;
+}
+
 }  // namespace
 
 class FormsLayer : public GameTest {};
+
+// A disabled label shows its caption greyed: in the system's disabled text
+// colour, or in a fixed grey where it has a text colour of its own.
+TEST_F(FormsLayer, DisabledLabelsAreDrawnGreyWhateverTheirTextColour) {
+    Colours& c = colours();
+    c.show();
+    const int systemGrey = qGray(QApplication::palette().color(QPalette::Disabled, QPalette::WindowText).rgb());
+    EXPECT_GT(systemGrey, 96);
+    EXPECT_LT(darkest(grab(c.Plain)), systemGrey);
+    EXPECT_GE(darkest(grab(c.PlainOff)), systemGrey);
+    EXPECT_LT(darkest(grab(c.Red)), 96);
+    EXPECT_GE(darkest(grab(c.RedOff)), 96);
+    auto reddest = [](const QImage& img) {
+        int most = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor p = img.pixelColor(x, y);
+                most = std::max(most, p.red() - p.green());
+            }
+        return most;
+    };
+    EXPECT_GT(reddest(grab(c.Red)), 100) << "live, in its own colour";
+    EXPECT_LT(reddest(grab(c.RedOff)), 10) << "greyed, in no colour";
+    // Greyed by the game later, and back: the colours follow.
+    c.Red.setEnabled(false);
+    c.PlainOff.setEnabled(true);
+    EXPECT_GE(darkest(grab(c.Red)), 96);
+    EXPECT_LT(darkest(grab(c.PlainOff)), systemGrey);
+    // A greyed label still takes no click.
+    int clicked = 0;
+    c.RedOff.onClick([&] { ++clicked; });
+    click(c.RedOff);
+    EXPECT_EQ(clicked, 0);
+}
 
 TEST_F(FormsLayer, TouchingAControlLoadsTheFormHiddenOnce) {
     Sample& s = sample();

@@ -1,7 +1,14 @@
 // Starting a game: the title window, the name prompt and the hello box.
+#include <QApplication>
+#include <QClipboard>
+#include <QFont>
+#include <QLineEdit>
+#include <QTest>
+
 #include "frame/player_name.h"
 #include "frame/title.h"
 #include "support/driver.h"
+#include "runtime/fonts.h"
 #include "town/city_screen.h"
 
 using namespace drive;
@@ -49,6 +56,41 @@ TEST_F(StartOfGame, EmptyNameAndBlanksAreKeptAsTyped) {
         town::CityScreen().unload();
         frame::Title().show();
     }
+}
+
+// The name box has no length limit: a name pasted in whole is kept whole.
+TEST_F(StartOfGame, AHundredThousandLetterNameIsPastedAndKeptWhole) {
+    std::string name;
+    for (int i = 0; name.size() < 100000; ++i) name += "Evil" + std::to_string(i % 10);
+    name.resize(100000);
+    click(frame::Title().Command1);
+    type(prompt.Text1, "x");
+    auto* edit = static_cast<QLineEdit*>(widgetOf(prompt.Text1));
+    edit->selectAll();
+    QApplication::clipboard()->setText(QString::fromStdString(name));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(prompt.Text1.text().size(), name.size());
+    type(prompt.Text1, "!");
+    pressEnter(prompt);
+    EXPECT_EQ(GameState.PlayerName.size(), name.size() + 1);
+    EXPECT_EQ(GameState.PlayerName, name + "!");
+    EXPECT_EQ(lastBox().text, "Why hello there, " + name + "!!");
+}
+
+// The box names its own font, which the window's small capitals (its
+// stand-in for Copperplate) must not reach; the window's own label keeps them.
+TEST_F(StartOfGame, TheNameBoxDrawsItsOwnFontWithoutTheWindowsSmallCapitals) {
+    click(frame::Title().Command1);
+    const QFont want = rt::qfont({"MS Sans Serif", 8.25, true});
+    const QFont box = widgetOf(prompt.Text1)->font();
+    EXPECT_EQ(box.families(), want.families());
+    EXPECT_EQ(box.pixelSize(), want.pixelSize());
+    EXPECT_TRUE(box.bold());
+    EXPECT_EQ(box.capitalization(), QFont::MixedCase);
+    EXPECT_EQ(widgetOf(prompt.Label1)->font().capitalization(),
+              rt::qfont({"Copperplate Gothic Bold", 9.75, true}).capitalization());
+    EXPECT_EQ(innerAreaOf(prompt)->font().capitalization(),
+              rt::qfont({"Copperplate Gothic Bold", 8.25, true}).capitalization());
 }
 
 TEST_F(StartOfGame, CancelClearsTheNameAndTheTitleSetsMoneyBackToZero) {

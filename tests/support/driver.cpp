@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 
 #include "frame/con.h"
 #include "runtime/form_access.h"
@@ -145,6 +146,20 @@ void expectAnswer(const rt::Control& spot, const std::string& keyword, const std
 QImage grab(rt::Form& f) {
     QWidget* area = innerAreaOf(f);
     return area ? area->grab().toImage() : QImage();
+}
+
+QImage grab(const rt::Control& c) {
+    QWidget* area = innerAreaOf(c.form());
+    QWidget* w = widgetOf(c);
+    if (!w || !area) return {};
+    return grab(c.form()).copy(QRect(w->mapTo(area, QPoint(0, 0)), w->size()));
+}
+
+int darkest(const QImage& picture) {
+    int least = 255;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) least = std::min(least, qGray(picture.pixel(x, y)));
+    return least;
 }
 
 }  // namespace drive

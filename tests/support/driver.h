@@ -83,5 +83,8 @@ QWidget* widgetOf(const rt::Control& c);
 QWidget* windowOf(rt::Form& f);
 QWidget* innerAreaOf(rt::Form& f);
 QImage grab(rt::Form& f);  // the inner area as drawn
+QImage grab(const rt::Control& c);  // the control's part of it
+// The darkest grey level (0 black to 255 white) in a picture.
+int darkest(const QImage& picture);
 
 }  // namespace drive
