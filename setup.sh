@@ -17,9 +17,16 @@ need_packages() {
     fi
 }
 
-BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
+# libxcb1-dev: on X11 the game asks the window manager itself to keep the
+# school room and the desk out of the task bar, which Qt has no call for.
+BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev libxcb1-dev
                 googletest libgtest-dev
                 fonts-urw-base35 fonts-liberation2 fonts-kaushanscript fonts-goudybookletter)
+
+# For the tests that run on a virtual X server with a desktop session's buses:
+# Xvfb and xauth for xvfb-run, D-Bus for the session bus, at-spi2-core for
+# the accessibility bus that screen readers use.
+X11_TEST_PACKAGES=(xvfb xauth dbus-daemon dbus-bin at-spi2-core)
 
 build_game() {
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
