@@ -37,6 +37,7 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
     if (auto* label = dynamic_cast<LabelWidget*>(object)) return new LabelAccessible(label);
     if (auto* picture = dynamic_cast<PictureWidget*>(object)) return new QAccessibleWidget(picture, QAccessible::Graphic);
     if (auto* clip = dynamic_cast<MediaClipWidget*>(object)) return new ClipAccessible(clip);
+    if (auto* window = dynamic_cast<FormWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
     if (auto* area = dynamic_cast<ClientArea*>(object); area && area->hasPicture())
         return new QAccessibleWidget(area, QAccessible::Graphic);
     return nullptr;

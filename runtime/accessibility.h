@@ -1,7 +1,8 @@
 #pragma once
 // What assistive technology (a screen reader, a desktop test tool) learns of
 // the controls the game paints itself: a label reads as a static text by its
-// caption, a picture as a picture. Qt's own widgets speak for themselves.
+// caption, a picture as a picture, a window as a window by its title. Qt's
+// own widgets speak for themselves.
 
 class QWidget;
 

@@ -1,6 +1,7 @@
-// What a screen reader learns of the windows: every label reads its caption
-// as a static text, also after the game changes it; a greyed label reads as
-// disabled; pictures read as pictures. Qt's own controls speak for themselves.
+// What a screen reader learns of the windows: a window reads as a window by
+// its title; every label reads its caption as a static text, also after the
+// game changes it; a greyed label reads as disabled; pictures read as
+// pictures. Qt's own controls speak for themselves.
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QWidget>
@@ -53,6 +54,9 @@ TEST_F(Accessibility, EveryControlOfEveryWindowSaysWhatItIsAndLabelsReadTheirCap
     for (rt::Form* f : everyWindow()) {
         f->load();
         ASSERT_TRUE(f->loaded()) << f->name();
+        QAccessibleInterface* window = accessibleOf(windowOf(*f));
+        EXPECT_EQ(window->role(), QAccessible::Window) << f->name();
+        EXPECT_EQ(nameOf(window), f->caption()) << f->name();
         for (QWidget* w : innerAreaOf(*f)->findChildren<QWidget*>()) {
             const std::string control = w->objectName().toStdString();
             if (control.empty() || rt::FormAccess::widget(*f, control) != w) continue;  // Qt's own parts
