@@ -19,7 +19,8 @@ need_packages() {
 
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
                 googletest libgtest-dev
-                fonts-urw-base35 fonts-liberation2 fonts-kaushanscript fonts-goudybookletter)
+                fonts-urw-base35 fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
+                fonts-adf-switzera fonts-adf-berenis fonts-dancingscript)
 
 build_game() {
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
