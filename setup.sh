@@ -21,7 +21,8 @@ need_packages() {
 # school room and the desk out of the task bar, which Qt has no call for.
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev libxcb1-dev
                 googletest libgtest-dev
-                fonts-urw-base35 fonts-liberation2 fonts-kaushanscript fonts-goudybookletter)
+                fonts-urw-base35 fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
+                fonts-adf-switzera fonts-adf-berenis fonts-dancingscript)
 
 # For the tests that run on a virtual X server with a desktop session's buses:
 # Xvfb and xauth for xvfb-run, D-Bus for the session bus, at-spi2-core for

@@ -53,7 +53,7 @@ const Script& Form2Form::script() const {
                     "'Ah, you have bought this poison.  It is the most powerful poison I have ever seen.  It is made "
                     "for liquids: drop it into a drink and it dissolves, and nobody can taste it, smell it or see "
                     "it.  It is strong enough to make a whole town very very sick, but it will not kill, for not "
-                    "even I like to kill.  That will be 100 gold coins, please.  Thank you, and enjoy it.'",
+                    "even I like to kill.  That will be the 100 gold coins, please.  Thank you, and enjoy it.'",
                     End::Cleared)
                 .onlyIf([] { return GameState.Money > kPoisonPrice - 1; })
                 .doingFirst([] {

@@ -16,7 +16,7 @@ using namespace frame;
 namespace {
 
 const std::string kHowToPlay =
-    "This is an utterly pointless and stupid game that the locals somehow enjoy.  Everybody puts coins into a "
+    "This is an utterly pointless and stupid game that the locals somehow enjoy.  Everybody puts their coins into a "
     "common pot, which nobody ever steals from, since this is such a nice town.  If you win, you get back double "
     "what you bet.  You win when the die lands on the number that you said it would land on.  The locals never bet "
     "more than a few coins, since the chance of winning is only one in six.  All in all, it is a truly idiotic "

@@ -33,7 +33,7 @@ const std::string kErrorText =
     "Something went wrong.  You may have entered an invalid path, or something else.  The fact is there are so "
     "many things that could have gone wrong that I can't list them all here.  I recommend that you just try "
     "again.  If you don't know what went wrong, please copy down the number at the bottom of this box and e-mail "
-    "it to me (bugs@example.org).";
+    "it to me (bug@example.org).";
 
 void showError(int number) { rt::msgBox(kErrorText + "\n\n" + std::to_string(number), rt::kExclamation, "Error"); }
 

@@ -13,13 +13,17 @@ struct StandIn {
     bool smallCaps = false; // for faces whose lower case is drawn as small capitals
 };
 
+// Each stand-in runs about as wide as the face it stands for, or a little
+// narrower (buttons do not wrap their captions), and its lines are no taller:
+// the labels were drawn for that face, and a caption that wraps must fit its
+// lines into the label's height.
 const std::map<std::string, StandIn>& standIns() {
     static const std::map<std::string, StandIn> table{
-        {"Copperplate Gothic Bold", {{"URW Gothic", "Nimbus Sans", "DejaVu Sans"}, true}},
-        {"Rockwell Condensed Bold", {{"Nimbus Sans Narrow", "DejaVu Sans Condensed", "DejaVu Sans"}}},
-        {"BankGothic Md BT", {{"URW Gothic", "Nimbus Sans", "DejaVu Sans"}}},
-        {"Brush Script MT", {{"Kaushan Script", "Z003", "DejaVu Serif"}}},
-        {"Harrington", {{"Goudy Bookletter 1911", "URW Bookman", "DejaVu Serif"}}},
+        {"Copperplate Gothic Bold", {{"DejaVu Serif Condensed", "DejaVu Serif", "DejaVu Sans"}, true}},
+        {"Rockwell Condensed Bold", {{"Liberation Sans Narrow", "DejaVu Sans Condensed", "DejaVu Sans"}}},
+        {"BankGothic Md BT", {{"Switzera ADF Ext", "DejaVu Sans"}}},
+        {"Brush Script MT", {{"Dancing Script", "Z003", "DejaVu Serif"}}},
+        {"Harrington", {{"Berenis ADF Pro", "URW Bookman", "DejaVu Serif"}}},
         {"Arial", {{"Liberation Sans", "Nimbus Sans", "DejaVu Sans"}}},
         {"MS Sans Serif", {{"Liberation Sans", "Nimbus Sans", "DejaVu Sans"}}},
     };

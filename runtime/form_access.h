@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "runtime/design.h"
+
 class QAction;
 class QWidget;
 
@@ -17,6 +19,7 @@ struct FormAccess {
     static QWidget* widget(Form& f, const std::string& control);
     static QAction* action(Form& f, const std::string& menuItem);
     static void pressEnter(Form& f);   // what the Enter key does in the window
+    static FormDesign design(const Form& f);
 };
 
 }  // namespace rt

@@ -812,7 +812,7 @@ TEST_F(Shop, OneHundredCoinsBuyThePoisonInThisOrder) {
 
     const std::string reply = alleyGuy.Lab2.caption();
     EXPECT_TRUE(startsWith(reply, kPoisonSoldBegins)) << reply;
-    EXPECT_NEAR(static_cast<double>(reply.size()), 370, 37) << reply;
+    EXPECT_EQ(reply.size(), 370u) << reply;
     EXPECT_EQ(GameState.Money, 0);
     EXPECT_EQ(GameState.HasPoison, 1);
     EXPECT_EQ(GameState.DiceBought, 0);

@@ -554,7 +554,7 @@ TEST_F(DiceTable, HowToPlayAndShowControlBoxChangeNothingElse) {
     const std::string& rules = lastBox().text;
     EXPECT_EQ(rules.rfind("This is an utterly pointless and stupid game that the locals somehow enjoy.  ", 0), 0u)
         << rules;
-    EXPECT_NEAR(static_cast<double>(rules.size()), 447, 45);
+    EXPECT_EQ(rules.size(), 447u);
     EXPECT_EQ(controlBox(), "Hand");
     EXPECT_FALSE(isOpen(Con()));
     EXPECT_EQ(rolls, 0);

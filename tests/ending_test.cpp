@@ -39,13 +39,13 @@ TEST_F(Ending, TheWindowTellsTheLeapAndShowsTheSong) {
 
     const std::string story = ending.Label1.caption();
     EXPECT_EQ(story.rfind(kLeap + "  ", 0), 0u) << story;
-    EXPECT_NEAR(static_cast<double>(story.size()), 456, 46);
+    EXPECT_EQ(story.size(), 456u);
     EXPECT_EQ(story.back(), ':') << "he starts to hum";
 
     const std::string song = ending.Label2.caption();
     EXPECT_EQ(song.rfind("Mr. Mayor, we love you" + std::string(25, ' '), 0), 0u) << song;
     EXPECT_EQ(song.find('\n'), std::string::npos) << "one caption without line breaks";
-    EXPECT_NEAR(static_cast<double>(song.size()), 437, 44);
+    EXPECT_EQ(song.size(), 437u);
 
     EXPECT_EQ(ending.Command1.caption(), "E&xit");
     EXPECT_EQ(widgetOf(ending.Label1)->geometry(), QRect(400, 32, 209, 161));
@@ -90,7 +90,7 @@ TEST_F(Ending, ExitShowsTheLeavingFormOfTheAboutTextThenEndsTheProgram) {
     EXPECT_EQ(leaving[4], "") << "a blank line before the paragraph";
     EXPECT_EQ(leaving[5].rfind("So now it's over.  Thank you for playing Kestrune.", 0), 0u) << leaving[5];
     EXPECT_EQ(leaving[5].back(), ':');
-    EXPECT_NEAR(static_cast<double>(leaving[5].size()), 293, 30);
+    EXPECT_EQ(leaving[5].size(), 293u);
     EXPECT_EQ(usual[5].rfind("Thank you for playing Kestrune.", 0), 0u) << usual[5];
     for (size_t i = 0; i < leaving.size(); ++i) {
         if (i != 5) {

@@ -38,7 +38,7 @@ void expectVerse(const Box& box) {
     EXPECT_EQ(std::count(verse.begin(), verse.end(), '\n'), 9) << "ten lines";
     EXPECT_EQ(verse.find("\n\n"), std::string::npos) << "single line feeds";
     EXPECT_NE(verse.back(), '\n');
-    EXPECT_NEAR(double(t.size()), 454.0, 454 * 0.05);
+    EXPECT_EQ(t.size(), 454u);
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(OfficeScene, TheOutburstComesWithBothDeedsAndThePlansAndCountsTheThird) {
     const std::string& t = lastBox().text;
     EXPECT_EQ(t.rfind("'Ha!  It's you!!' he shrieks.  '", 0), 0u);
     EXPECT_EQ(t.back(), '\'');
-    EXPECT_NEAR(double(t.size()), 568.0, 568 * 0.05);
+    EXPECT_EQ(t.size(), 568u);
     EXPECT_EQ(GameState.Mischief, 3);
     EXPECT_EQ(controlBox(), kTalk);
     EXPECT_FALSE(isOpen(Con()));

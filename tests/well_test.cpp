@@ -155,7 +155,7 @@ TEST_F(WellScene, TheVerseIsAHeadingAndTenLines) {
     EXPECT_EQ(verse.find("\n\n"), std::string::npos);
     EXPECT_EQ(verse.substr(0, verse.find('\n')), "Farewell, poison, now go and sink");
     EXPECT_NE(t.back(), '\n');
-    EXPECT_NEAR(double(t.size()), 414.0, 414 * 0.05);
+    EXPECT_EQ(t.size(), 414u);
 }
 
 TEST_F(WellScene, PouringAtTheTopOfTheCountStaysThereAndDoesNotTestTheVial) {

@@ -10,8 +10,8 @@ namespace {
 
 const std::string kNarrative =
     "As you are walking out of Vivadevizu, the mayor comes running out of his office, yelling and screaming, and "
-    "jumps in the well you poisoned!  You chuckle quietly to yourself.  Then you turn your back on the town and "
-    "walk off down the long road.  The sun is shining.  You wonder what other adventures you will have, and what "
+    "jumps in the well you poisoned!  You chuckle softly to yourself.  Then you turn your back on the town and "
+    "walk down the long road.  The sun is shining.  You wonder what other adventures you will have, and what "
     "other trouble you will make.  Well, one town is done, and there may be another one coming soon.  You start "
     "to hum a little tune as you go:";
 
@@ -20,11 +20,11 @@ const std::string kNarrative =
 std::string song() {
     const char* lines[] = {
         "Mr. Mayor, we love you",
-        "You are so kind and true",
+        "You are kind and true",
         "Nearly as good as dear old Mr. Brown",
         "The second best mayor in town",
-        "You spy on us by day and night",
-        "You sniff out plots, oh what a sight",
+        "You spy on us day and night",
+        "You sniff out plots, what a sight",
         "Go on and jump into the poisoned well",
         "And sink down deep, oh fare thee well",
         "Down the Vivadevizu well you'll lie",
