@@ -26,7 +26,7 @@ public:
 
     std::optional<int> quoted(std::string& out) {
         skipBlanks();
-        if (pos_ >= s_.size()) return failure::EndsEarly;
+        if (atLineEnd()) return failure::EndsEarly;
         if (s_[pos_] != '"') return failure::NoNumber;
         const size_t close = s_.find('"', pos_ + 1);
         if (close == std::string_view::npos) return failure::EndsEarly;
@@ -41,7 +41,7 @@ public:
     template <typename Int>
     std::optional<int> number(Int& out) {
         skipBlanks();
-        if (pos_ >= s_.size()) return failure::EndsEarly;
+        if (atLineEnd()) return failure::EndsEarly;
         long long value = 0;
         const char* first = s_.data() + pos_;
         const char* last = s_.data() + s_.size();
@@ -57,6 +57,7 @@ public:
     }
 
 private:
+    bool atLineEnd() const { return pos_ >= s_.size() || s_[pos_] == '\r'; }
     void skipBlanks() {
         while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t')) ++pos_;
     }
@@ -90,6 +91,10 @@ std::optional<ReadFailure> readSavedLine(std::string_view text, GameRecord& into
     // game read can be saved again.
     if (content.size() + 2 > kLongestSavedLine) return ReadFailure{failure::LineTooLong};
 
+    // A file cut anywhere before its line end, even right after a digit of
+    // the last field, would otherwise load a wrong value.
+    if (lineFeed == std::string_view::npos) return ReadFailure{failure::EndsEarly};
+
     GameRecord read = into;
     FieldReader in(line);
     std::optional<int> failed;
@@ -108,8 +113,6 @@ std::optional<ReadFailure> readSavedLine(std::string_view text, GameRecord& into
     field([&] { return in.number(read.Money); });
     field([&] { return in.number(read.Mischief); });
     if (failed) return ReadFailure{*failed};
-    // A file cut inside its last field would otherwise load a wrong value.
-    if (lineFeed == std::string_view::npos) return ReadFailure{failure::EndsEarly};
     into = read;
     return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include "frame/con.h"
 #include "frame/inven.h"
 #include "runtime/conversions.h"
+#include "support/comma_locale.h"
 #include "support/driver.h"
 #include "town/bar.h"
 
@@ -563,4 +564,63 @@ TEST_F(DiceTable, HowToPlayAndShowControlBoxChangeNothingElse) {
     EXPECT_EQ(controlBox(), "Hand");
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(GameState.Money, 25);
+}
+
+// ---- on a desktop that writes a decimal comma ----
+
+// The bet and the guess read a point as the decimal point whatever the
+// desktop's locale, and a comma is no number anywhere.
+class DiceTableOnACommaDesktop : public DiceTable {
+protected:
+    void SetUp() override {
+        bool missingTool = false;
+        const std::string why = CommaDecimalDesktop::prepare(missingTool);
+        if (missingTool) GTEST_SKIP() << "localedef is not installed, so no comma-decimal locale can be made";
+        ASSERT_EQ(why, "");
+        ASSERT_EQ(CommaDecimalDesktop::enter(), "");
+        entered = true;
+        DiceTable::SetUp();
+    }
+    void TearDown() override {
+        DiceTable::TearDown();
+        if (entered) CommaDecimalDesktop::leave();
+    }
+    bool entered = false;
+};
+
+TEST_F(DiceTableOnACommaDesktop, BetsAndGuessesReadAsOnEveryOtherDesktop) {
+    struct Case {
+        std::string bet, guess, box;  // no box: a settled round
+        std::int32_t after;
+    };
+    const Case cases[] = {
+        {"2.5", "6", "", 28},  // the lent dice land on six; 27.5 goes to 28
+        {"5", "6.5", kWrongGuess, 25},
+        {"5", "0.5", kWrongGuess, 25},
+        {"1e1", "6", "", 35},
+        {"2,5", "6", kMessedUp, 25},
+        {"5", "6,0", kMessedUp, 25},
+        {"1.000", "6", "", 26},  // no digit grouping either
+    };
+    for (const Case& c : cases) {
+        const std::string where = "bet " + c.bet + " guess " + c.guess;
+        table.unload();
+        settle();
+        GameState.Money = 25;
+        GameState.DiceState = 2;
+        table.show();
+        boxes.shown.clear();
+        willLandOn(3);
+        play(c.bet, c.guess);
+        if (c.box.empty()) {
+            EXPECT_TRUE(boxes.shown.empty()) << where << ": " << lastBox().text;
+            EXPECT_EQ(controlBox(), kWon) << where;
+            EXPECT_EQ(facesShown(), std::vector<int>{6}) << where;
+        } else {
+            ASSERT_EQ(boxes.shown.size(), 1u) << where;
+            EXPECT_EQ(lastBox().text, c.box) << where;
+        }
+        EXPECT_EQ(GameState.Money, c.after) << where;
+        EXPECT_EQ(table.Label3.caption(), std::to_string(c.after)) << where;
+    }
 }
