@@ -20,6 +20,9 @@ need_packages() {
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
                 googletest libgtest-dev
                 fonts-urw-base35 fonts-liberation2 fonts-kaushanscript fonts-goudybookletter)
+# Only ./test needs these: the locale data from which the tests make a
+# comma-decimal desktop with localedef.
+TEST_PACKAGES=(locales)
 
 build_game() {
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
