@@ -215,6 +215,40 @@ TEST_F(DiceTable, ASettledRoundPaysOrTakesTheBet) {
     }
 }
 
+// The ways of writing a bet that read as a number, and the near misses that
+// do not: blanks around it, one sign, a point at either end, an exponent; a
+// number too small for a double is zero, one too large is none.
+TEST_F(DiceTable, TheBetReadsEveryPlainWayOfWritingANumber) {
+    const std::pair<std::string, std::int32_t> numbers[] = {
+        {" 2 ", 27},   {"+2", 27},      {"2e0", 27},  {"0.2e1", 27},   {"2E+0", 27},
+        {"20e-1", 27}, {"2.", 27},      {".5", 26},   {"+.5", 26},     {"-0", 25},
+        {"1e-999", 25}, {"-1e-999", 25}, {"007", 32}, {"-1.5", 24},  // won: 23.5 goes to the even 24
+    };
+    for (const auto& [bet, after] : numbers) {
+        table.unload();
+        settle();
+        GameState.Money = 25;
+        table.show();
+        boxes.shown.clear();
+        willLandOn(3);
+        play(bet, "3");
+        EXPECT_TRUE(boxes.shown.empty()) << "'" << bet << "': " << lastBox().text;
+        EXPECT_EQ(GameState.Money, after) << "'" << bet << "'";
+    }
+    for (const std::string bet : {"+-2", "-+2", "++2", "--2", "2e", "2e+", "e2", ".", "+", "-", "2 2", "2..0",
+                                  "0x2", "inf", "nan", "2,5", "1e400", "-1e400"}) {
+        table.unload();
+        settle();
+        GameState.Money = 25;
+        table.show();
+        boxes.shown.clear();
+        play(bet, "3");
+        ASSERT_EQ(boxes.shown.size(), 1u) << "'" << bet << "'";
+        EXPECT_EQ(lastBox().text, kMessedUp) << "'" << bet << "'";
+        EXPECT_EQ(GameState.Money, 25) << "'" << bet << "'";
+    }
+}
+
 TEST_F(DiceTable, ASumBeyondThePurseGetsTheErrorBoxAfterTheAnswer) {
     struct Case {
         std::int32_t money;
