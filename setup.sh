@@ -29,6 +29,10 @@ BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qp
 # the accessibility bus that screen readers use.
 X11_TEST_PACKAGES=(xvfb xauth dbus-daemon dbus-bin at-spi2-core)
 
+# Only ./test needs these: the locale data from which the tests make a
+# comma-decimal desktop with localedef.
+TEST_PACKAGES=(locales)
+
 build_game() {
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build build -j"$(nproc)"

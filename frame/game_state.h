@@ -20,6 +20,8 @@ struct GameRecord {
     std::int16_t Location = 0;     // the scene loaded last, 1 to 9; 0 none yet
     std::int16_t FileMode = 0;     // 1 save, 2 load; never saved
     std::int16_t Mischief = 0;     // deeds done
+
+    friend bool operator==(const GameRecord&, const GameRecord&) = default;
 };
 
 inline GameRecord GameState;

@@ -1,10 +1,8 @@
 #pragma once
 // Saving and loading a game: the path prompt and the one-line file.
 
-#include <optional>
-#include <string>
-
 #include "frame/game_state.h"
+#include "frame/saved_line.h"
 #include "runtime/form.h"
 
 namespace frame {
@@ -30,13 +28,5 @@ Form1Form& Form1();
 // The three ways to the prompt.
 void askToSave();
 void askToLoad();
-
-// The line of a saved game, with its CR LF, and its reading. A failed read
-// says why by a number for the error box.
-std::string savedLine(const GameRecord& g);
-struct ReadFailure {
-    int number;
-};
-std::optional<ReadFailure> readSavedLine(const std::string& text, GameRecord& into);
 
 }  // namespace frame

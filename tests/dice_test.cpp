@@ -8,6 +8,7 @@
 #include "frame/con.h"
 #include "frame/inven.h"
 #include "runtime/conversions.h"
+#include "support/comma_locale.h"
 #include "support/driver.h"
 #include "town/bar.h"
 
@@ -211,6 +212,40 @@ TEST_F(DiceTable, ASettledRoundPaysOrTakesTheBet) {
         EXPECT_EQ(table.Label3.caption(), std::to_string(c.after)) << where;
         EXPECT_TRUE(isOpen(Con())) << where;
         EXPECT_FALSE(isOpen(Inven())) << where << ": the inventory is written, not opened";
+    }
+}
+
+// The ways of writing a bet that read as a number, and the near misses that
+// do not: blanks around it, one sign, a point at either end, an exponent; a
+// number too small for a double is zero, one too large is none.
+TEST_F(DiceTable, TheBetReadsEveryPlainWayOfWritingANumber) {
+    const std::pair<std::string, std::int32_t> numbers[] = {
+        {" 2 ", 27},   {"+2", 27},      {"2e0", 27},  {"0.2e1", 27},   {"2E+0", 27},
+        {"20e-1", 27}, {"2.", 27},      {".5", 26},   {"+.5", 26},     {"-0", 25},
+        {"1e-999", 25}, {"-1e-999", 25}, {"007", 32}, {"-1.5", 24},  // won: 23.5 goes to the even 24
+    };
+    for (const auto& [bet, after] : numbers) {
+        table.unload();
+        settle();
+        GameState.Money = 25;
+        table.show();
+        boxes.shown.clear();
+        willLandOn(3);
+        play(bet, "3");
+        EXPECT_TRUE(boxes.shown.empty()) << "'" << bet << "': " << lastBox().text;
+        EXPECT_EQ(GameState.Money, after) << "'" << bet << "'";
+    }
+    for (const std::string bet : {"+-2", "-+2", "++2", "--2", "2e", "2e+", "e2", ".", "+", "-", "2 2", "2..0",
+                                  "0x2", "inf", "nan", "2,5", "1e400", "-1e400"}) {
+        table.unload();
+        settle();
+        GameState.Money = 25;
+        table.show();
+        boxes.shown.clear();
+        play(bet, "3");
+        ASSERT_EQ(boxes.shown.size(), 1u) << "'" << bet << "'";
+        EXPECT_EQ(lastBox().text, kMessedUp) << "'" << bet << "'";
+        EXPECT_EQ(GameState.Money, 25) << "'" << bet << "'";
     }
 }
 
@@ -563,4 +598,63 @@ TEST_F(DiceTable, HowToPlayAndShowControlBoxChangeNothingElse) {
     EXPECT_EQ(controlBox(), "Hand");
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(GameState.Money, 25);
+}
+
+// ---- on a desktop that writes a decimal comma ----
+
+// The bet and the guess read a point as the decimal point whatever the
+// desktop's locale, and a comma is no number anywhere.
+class DiceTableOnACommaDesktop : public DiceTable {
+protected:
+    void SetUp() override {
+        bool missingTool = false;
+        const std::string why = CommaDecimalDesktop::prepare(missingTool);
+        if (missingTool) GTEST_SKIP() << "localedef is not installed, so no comma-decimal locale can be made";
+        ASSERT_EQ(why, "");
+        ASSERT_EQ(CommaDecimalDesktop::enter(), "");
+        entered = true;
+        DiceTable::SetUp();
+    }
+    void TearDown() override {
+        DiceTable::TearDown();
+        if (entered) CommaDecimalDesktop::leave();
+    }
+    bool entered = false;
+};
+
+TEST_F(DiceTableOnACommaDesktop, BetsAndGuessesReadAsOnEveryOtherDesktop) {
+    struct Case {
+        std::string bet, guess, box;  // no box: a settled round
+        std::int32_t after;
+    };
+    const Case cases[] = {
+        {"2.5", "6", "", 28},  // the lent dice land on six; 27.5 goes to 28
+        {"5", "6.5", kWrongGuess, 25},
+        {"5", "0.5", kWrongGuess, 25},
+        {"1e1", "6", "", 35},
+        {"2,5", "6", kMessedUp, 25},
+        {"5", "6,0", kMessedUp, 25},
+        {"1.000", "6", "", 26},  // no digit grouping either
+    };
+    for (const Case& c : cases) {
+        const std::string where = "bet " + c.bet + " guess " + c.guess;
+        table.unload();
+        settle();
+        GameState.Money = 25;
+        GameState.DiceState = 2;
+        table.show();
+        boxes.shown.clear();
+        willLandOn(3);
+        play(c.bet, c.guess);
+        if (c.box.empty()) {
+            EXPECT_TRUE(boxes.shown.empty()) << where << ": " << lastBox().text;
+            EXPECT_EQ(controlBox(), kWon) << where;
+            EXPECT_EQ(facesShown(), std::vector<int>{6}) << where;
+        } else {
+            ASSERT_EQ(boxes.shown.size(), 1u) << where;
+            EXPECT_EQ(lastBox().text, c.box) << where;
+        }
+        EXPECT_EQ(GameState.Money, c.after) << where;
+        EXPECT_EQ(table.Label3.caption(), std::to_string(c.after)) << where;
+    }
 }

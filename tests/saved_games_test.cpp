@@ -1,4 +1,13 @@
 // Saving and loading games through the path prompt.
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,7 +17,10 @@
 #include "frame/inven.h"
 #include "frame/saved_games.h"
 #include "frame/title.h"
+#include "support/comma_locale.h"
+#include "support/deadline.h"
 #include "support/driver.h"
+#include "town/town_square.h"
 #include "town/bar.h"
 #include "town/office.h"
 #include "town/school.h"
@@ -35,10 +47,13 @@ void writeFile(const fs::path& p, const std::string& text) {
 
 class SavedGames : public GameTest {
 protected:
+    static constexpr const char* kFolderForChild = "KESTRUNE_TEST_FOLDER";
     void SetUp() override {
         GameTest::SetUp();
         dir = fs::temp_directory_path() / ("kestrune-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A death test's child plays in its parent's folder.
+        if (const char* parents = std::getenv(kFolderForChild)) dir = parents;
         fs::create_directories(dir);
     }
     void TearDown() override {
@@ -169,17 +184,18 @@ TEST_F(SavedGames, FailuresShowTheErrorBoxAndChangeNothing) {
     struct Case {
         bool save;
         fs::path path;
+        int number;
     };
     const Case cases[] = {
-        {true, ""},
-        {true, dir / "no-such-folder" / "x.kst"},
-        {false, ""},
-        {false, dir / "missing.kst"},
-        {false, dir / "short.kst"},
-        {false, dir / "big.kst"},
-        {false, dir / "money.kst"},
-        {false, dir / "word.kst"},
-        {false, dir / "empty.kst"},
+        {true, "", failure::CannotWrite},
+        {true, dir / "no-such-folder" / "x.kst", failure::CannotWrite},
+        {false, "", failure::CannotRead},
+        {false, dir / "missing.kst", failure::CannotRead},
+        {false, dir / "short.kst", failure::EndsEarly},
+        {false, dir / "big.kst", failure::TooLarge},
+        {false, dir / "money.kst", failure::TooLarge},
+        {false, dir / "word.kst", failure::NoNumber},
+        {false, dir / "empty.kst", failure::EndsEarly},
     };
     for (const Case& c : cases) {
         GameState = GameRecord{"Kept", 9, 0, 0, 0, 0, 0, 0, 0, 6, 0, 1};
@@ -199,6 +215,7 @@ TEST_F(SavedGames, FailuresShowTheErrorBoxAndChangeNothing) {
         const size_t feeds = lastBox().text.find("\n\n");
         ASSERT_NE(feeds, std::string::npos);
         EXPECT_GT(std::stoi(lastBox().text.substr(feeds + 2)), 0) << c.path;
+        EXPECT_EQ(lastBox().text.substr(feeds + 2), std::to_string(c.number)) << c.path;
         EXPECT_TRUE(isOpen(Form1())) << "the prompt stays, with its path";
         EXPECT_EQ(Form1().Text1.text(), c.path.string());
         EXPECT_EQ(GameState.PlayerName, "Kept") << c.path;
@@ -235,4 +252,275 @@ TEST_F(SavedGames, TheCloseBoxCancelsThePromptOnly) {
     windowOf(Title())->close();
     EXPECT_TRUE(isOpen(Title()));
     EXPECT_EQ(GameState.FileMode, 2);
+}
+
+// ---- paths that name no saved game, and saves that fail half way ----
+
+namespace {
+
+// What lies at a path, to tell that a failed try left it alone: its kind,
+// and for a regular file its bytes. Pipes and devices are never opened.
+std::string whatLiesAt(const fs::path& p) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0) return "nothing";
+    if (S_ISLNK(st.st_mode)) return "link to " + fs::read_symlink(p).string();
+    if (S_ISFIFO(st.st_mode)) return "pipe";
+    if (S_ISSOCK(st.st_mode)) return "socket";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "device";
+    if (S_ISDIR(st.st_mode)) return "folder of " + std::to_string(std::distance(fs::directory_iterator(p), {}));
+    return "file: " + contentsOf(p);
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string numberInTheBox(const std::string& text) {
+    const size_t feeds = text.find("\n\n");
+    return feeds == std::string::npos ? "<none>" : text.substr(feeds + 2);
+}
+
+void makeSocket(const fs::path& p) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(p.string().size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, p.c_str());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
+const std::string kGoodLine = "\"Ann\",1,2,1,2,1,1,4,5,-40,31\r\n";
+
+}  // namespace
+
+// None of these may block or read without end: each try runs under a
+// deadline, and each is answered by the error box with the game, the prompt
+// and whatever lies at the path as they were.
+TEST_F(SavedGames, BadPathsGetTheErrorBoxAtOnce) {
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    fs::create_symlink(dir / "pipe", dir / "to-pipe");
+    fs::create_directories(dir / "folder");
+    makeSocket(dir / "socket");
+    writeFile(dir / "empty.kst", "");
+    writeFile(dir / "long.kst", std::string(2 * 1024 * 1024, 'a'));
+    struct Case {
+        std::string what;
+        bool save;
+        fs::path path;
+        int number;
+    };
+    std::vector<Case> cases = {
+        {"a pipe nobody writes to", false, dir / "pipe", failure::CannotRead},
+        {"a pipe nobody reads", true, dir / "pipe", failure::CannotWrite},
+        {"a link to a pipe", false, dir / "to-pipe", failure::CannotRead},
+        {"a link to a pipe", true, dir / "to-pipe", failure::CannotWrite},
+        {"a device that never ends", false, "/dev/zero", failure::CannotRead},
+        {"a folder", false, dir / "folder", failure::CannotRead},
+        {"a folder", true, dir / "folder", failure::CannotWrite},
+        {"a socket", false, dir / "socket", failure::CannotRead},
+        {"a socket", true, dir / "socket", failure::CannotWrite},
+        {"an empty file", false, dir / "empty.kst", failure::EndsEarly},
+        {"2 MiB without a line end", false, dir / "long.kst", failure::LineTooLong},
+    };
+    // A good line cut at each of its bytes: before its line feed, every
+    // field may look whole (a Mischief of 31 cut to 3), yet none may load.
+    for (size_t length = 0; length < kGoodLine.size(); ++length) {
+        const fs::path cut = dir / ("cut-" + std::to_string(length) + ".kst");
+        writeFile(cut, kGoodLine.substr(0, length));
+        cases.push_back({"the good line cut to " + std::to_string(length) + " bytes", false, cut, failure::EndsEarly});
+    }
+    const std::vector<std::string> names = namesIn(dir);
+    for (const Case& c : cases) {
+        const std::string where = (c.save ? "saving to " : "loading ") + c.what;
+        const std::string before = whatLiesAt(c.path);
+        GameState = GameRecord{"Kept", 9, 0, 0, 0, 0, 0, 0, 0, 6, 0, 1};
+        town::Office().show();
+        boxes.shown.clear();
+        Con().show();
+        pickMenu(c.save ? Con().mnuSave : Con().mnuOpen);
+        const GameRecord kept = GameState;
+        type(Form1().Text1, c.path.string());
+        {
+            Deadline deadline(where);
+            click(Form1().Command1);
+        }
+        ASSERT_EQ(boxes.shown.size(), 1u) << where;
+        EXPECT_EQ(lastBox().title, "Error") << where;
+        EXPECT_EQ(numberInTheBox(lastBox().text), std::to_string(c.number)) << where;
+        EXPECT_TRUE(GameState == kept) << where;
+        EXPECT_TRUE(isOpen(Form1())) << where;
+        EXPECT_EQ(Form1().Text1.text(), c.path.string()) << where;
+        EXPECT_TRUE(isOpen(town::Office())) << where;
+        EXPECT_EQ(whatLiesAt(c.path), before) << where;
+        EXPECT_EQ(namesIn(dir), names) << where << ": nothing made, nothing left behind";
+        Form1().unload();
+    }
+}
+
+// The longest line the reader takes is the longest the writer writes: a name
+// one byte longer is refused at the save, and nothing is written.
+TEST_F(SavedGames, TheLongestLineSavesAndLoadsAndOneByteMoreIsRefused) {
+    const size_t longestName = kLongestSavedLine - std::string("\"\",0,0,0,0,0,0,0,7,0,0\r\n").size();
+    GameState = GameRecord{};
+    GameState.Location = 7;
+    GameState.PlayerName = std::string(longestName, 'n');
+    saveTo(dir / "longest.kst");
+    EXPECT_TRUE(boxes.shown.empty()) << lastBox().text;
+    EXPECT_EQ(fs::file_size(dir / "longest.kst"), kLongestSavedLine);
+    GameState.PlayerName = "other";
+    loadFrom(dir / "longest.kst");
+    EXPECT_TRUE(boxes.shown.empty()) << lastBox().text;
+    EXPECT_EQ(GameState.PlayerName, std::string(longestName, 'n'));
+    EXPECT_TRUE(isOpen(town::VivadEvizu()));
+
+    writeFile(dir / "old.kst", kGoodLine);
+    GameState.PlayerName = std::string(longestName + 1, 'n');
+    for (const fs::path& p : {dir / "old.kst", dir / "new.kst"}) {
+        boxes.shown.clear();
+        saveTo(p);
+        ASSERT_EQ(boxes.shown.size(), 1u) << p;
+        EXPECT_EQ(numberInTheBox(lastBox().text), std::to_string(failure::LineTooLong)) << p;
+        EXPECT_TRUE(isOpen(Form1()));
+        Form1().unload();
+    }
+    EXPECT_EQ(contentsOf(dir / "old.kst"), kGoodLine);
+    EXPECT_FALSE(fs::exists(dir / "new.kst"));
+
+    // Ended by a lone LF, a line as long in the file holds one byte more.
+    writeFile(dir / "lf.kst", "\"" + std::string(longestName + 1, 'n') + "\",0,0,0,0,0,0,0,7,0,0\n");
+    ASSERT_EQ(fs::file_size(dir / "lf.kst"), kLongestSavedLine);
+    GameState.PlayerName = "Kept";
+    boxes.shown.clear();
+    loadFrom(dir / "lf.kst");
+    EXPECT_EQ(numberInTheBox(lastBox().text), std::to_string(failure::LineTooLong));
+    EXPECT_EQ(GameState.PlayerName, "Kept");
+}
+
+// The writing of the new line stops part way (a file size limit far below
+// it); the old save is untouched, nothing else is left in the folder, and the
+// player gets the error box, also where the kernel's signal for it would end
+// the program.
+TEST_F(SavedGames, ASaveThatFailsWhileWritingLeavesTheOldSaveAsItWas) {
+    GameState = GameRecord{"Ann", 25, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0};
+    saveTo(dir / "game.kst");
+    const std::string good = contentsOf(dir / "game.kst");
+    ASSERT_EQ(good, "\"Ann\",0,0,0,0,0,0,0,7,25,0\r\n");
+    // The child is a fresh run of this test program: a fork of this one
+    // could inherit Qt's worker threads only in name.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ::setenv(kFolderForChild, dir.c_str(), 1);
+    for (const bool signalIgnored : {true, false}) {
+        const std::string where = signalIgnored ? "SIGXFSZ ignored" : "SIGXFSZ as it comes";
+        auto saveUnderALimit = [&] {
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 4096;
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(10);
+            if (signalIgnored) std::signal(SIGXFSZ, SIG_IGN);
+            GameState.PlayerName = std::string(100000, 'n');
+            boxes.shown.clear();
+            saveTo(dir / "game.kst");
+            if (boxes.shown.size() != 1) std::_Exit(11);
+            if (numberInTheBox(lastBox().text) != std::to_string(failure::CannotWrite)) std::_Exit(12);
+            if (!isOpen(Form1())) std::_Exit(13);
+            std::_Exit(0);
+        };
+        {
+            Deadline deadline("the save under a file size limit");
+            EXPECT_EXIT(saveUnderALimit(), ::testing::ExitedWithCode(0), "") << where;
+        }
+        const std::string after = contentsOf(dir / "game.kst");
+        EXPECT_TRUE(after == good) << where << ": the old save now holds " << after.size() << " bytes: "
+                                   << after.substr(0, 40);
+        EXPECT_EQ(namesIn(dir), std::vector<std::string>{"game.kst"}) << where;
+    }
+    ::unsetenv(kFolderForChild);
+    GameState.PlayerName = "other";
+    loadFrom(dir / "game.kst");
+    EXPECT_EQ(GameState.PlayerName, "Ann");
+}
+
+// A link to a saved game is the game: the save replaces the file it points
+// to, and keeps that file's permissions. A new file gets the usual ones.
+TEST_F(SavedGames, ALinkToASavedGameIsTheGame) {
+    writeFile(dir / "real.kst", kGoodLine);
+    fs::permissions(dir / "real.kst", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real.kst", dir / "link.kst");
+    loadFrom(dir / "link.kst");
+    EXPECT_TRUE(boxes.shown.empty()) << lastBox().text;
+    EXPECT_EQ(GameState.Mischief, 31);
+    GameState.Money = 77;
+    saveTo(dir / "link.kst");
+    EXPECT_TRUE(boxes.shown.empty()) << lastBox().text;
+    EXPECT_TRUE(fs::is_symlink(dir / "link.kst"));
+    EXPECT_EQ(contentsOf(dir / "real.kst"), "\"Ann\",1,2,1,2,1,1,4,5,77,31\r\n");
+    EXPECT_EQ(fs::status(dir / "real.kst").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"link.kst", "real.kst"}));
+
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    saveTo(dir / "new.kst");
+    EXPECT_EQ(static_cast<mode_t>(fs::status(dir / "new.kst").permissions()), 0666 & ~mask);
+}
+
+// Whatever the writer writes reads back, ended by CR LF or by a lone LF, with
+// blanks around the fields, and with anything after the line end.
+TEST_F(SavedGames, TheReaderTakesEveryWayTheLineMayEnd) {
+    const std::string lines[] = {
+        "\"Ann\",1,2,1,2,1,1,4,5,-40,31\r\n",
+        "\"Ann\",1,2,1,2,1,1,4,5,-40,31\n",
+        "\"Ann\",1,2,1,2,1,1,4,5,-40,31\r\nmore\r\n",
+        " \"Ann\" , 1,2 ,1,2,\t1,1,4,5,-40 ,31 \r\n",
+        "\"Ann\",+1,2,1,2,1,1,4,5,-040,31\r\n",
+    };
+    for (const std::string& line : lines) {
+        writeFile(dir / "g.kst", line);
+        GameState = GameRecord{};
+        loadFrom(dir / "g.kst");
+        EXPECT_TRUE(boxes.shown.empty()) << line << lastBox().text;
+        EXPECT_EQ(GameState.PlayerName, "Ann") << line;
+        EXPECT_EQ(GameState.Money, -40) << line;
+        EXPECT_EQ(GameState.Mischief, 31) << line;
+        EXPECT_EQ(GameState.MayorTalked, 1) << line;
+        EXPECT_EQ(GameState.Location, 5) << line;
+        EXPECT_TRUE(isOpen(town::Form7())) << line;
+    }
+}
+
+// ---- on a desktop that writes a decimal comma and groups digits ----
+
+class SavedGamesOnACommaDesktop : public SavedGames {
+protected:
+    void SetUp() override {
+        bool missingTool = false;
+        const std::string why = CommaDecimalDesktop::prepare(missingTool);
+        if (missingTool) GTEST_SKIP() << "localedef is not installed, so no comma-decimal locale can be made";
+        ASSERT_EQ(why, "");
+        ASSERT_EQ(CommaDecimalDesktop::enter(), "");
+        entered = true;
+        SavedGames::SetUp();
+    }
+    void TearDown() override {
+        SavedGames::TearDown();
+        if (entered) CommaDecimalDesktop::leave();
+    }
+    bool entered = false;
+};
+
+TEST_F(SavedGamesOnACommaDesktop, TheLineIsTheSameAsOnEveryOtherDesktop) {
+    GameState = GameRecord{"Ann", 1234567, 1, 2, 1, 2, 1, 1, 4, 5, 1, -2};
+    saveTo(dir / "g.kst");
+    EXPECT_EQ(contentsOf(dir / "g.kst"), "\"Ann\",1,2,1,2,1,1,4,5,1234567,-2\r\n");
+    writeFile(dir / "h.kst", "\"Bo\",0,0,0,0,0,0,0,7,-2147483648,32767\r\n");
+    loadFrom(dir / "h.kst");
+    EXPECT_TRUE(boxes.shown.empty()) << lastBox().text;
+    EXPECT_EQ(GameState.PlayerName, "Bo");
+    EXPECT_EQ(GameState.Money, -2147483648);
+    EXPECT_EQ(GameState.Mischief, 32767);
+    EXPECT_TRUE(isOpen(town::VivadEvizu()));
 }
