@@ -1,12 +1,19 @@
 // Saving and loading games through the path prompt.
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -443,6 +450,96 @@ TEST_F(SavedGames, ASaveThatFailsWhileWritingLeavesTheOldSaveAsItWas) {
     GameState.PlayerName = "other";
     loadFrom(dir / "game.kst");
     EXPECT_EQ(GameState.PlayerName, "Ann");
+}
+
+// The same on a disk that is really full: a small filesystem of its own,
+// mounted where only the child sees it, holds a good save and is then filled
+// to the last byte. Saving a long name over the good save fails with the
+// error box; the old save is untouched, nothing is left beside it, and once
+// there is room again it loads as before.
+TEST_F(SavedGames, ASaveOnAFullDiskLeavesTheOldSaveAsItWas) {
+    constexpr int kUnshareRefused = 20, kMountRefused = 21;
+    const fs::path disk = dir / "small-disk";
+    auto saveOnAFullDisk = [&] {
+        auto fail = [](int code, const char* what) {
+            std::fprintf(stderr, "%s (%s)\n", what, std::strerror(errno));
+            std::_Exit(code);
+        };
+        auto refused = [] { return errno == EPERM || errno == EACCES; };
+        // Our own copy of the mount tree, with nothing passed back to the host's.
+        if (::unshare(CLONE_NEWNS) != 0) fail(refused() ? kUnshareRefused : 30, "unshare");
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            fail(refused() ? kMountRefused : 31, "making the mounts private");
+        std::error_code error;
+        fs::create_directories(disk, error);
+        if (::mount("tmpfs", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0700") != 0)
+            fail(refused() ? kMountRefused : 32, "mounting the small disk");
+
+        const GameRecord saved{"Ann", 25, 0, 0, 1, 1, 1, 0, 1, 7, 0, 3};
+        GameState = saved;
+        saveTo(disk / "game.kst");
+        if (!boxes.shown.empty() || isOpen(Form1())) fail(40, "the good save");
+        const std::string good = contentsOf(disk / "game.kst");
+        if (good != "\"Ann\",0,0,1,1,1,0,1,7,25,3\r\n") fail(41, "the good save's line");
+
+        // Whatever the filesystem's unit of space, smaller writes take what
+        // larger ones leave, down to a single byte.
+        const int filler = ::open((disk / "filler").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (filler < 0) fail(42, "creating the filler");
+        const std::string chunk(4096, 'f');
+        size_t filled = 0;
+        for (size_t size = chunk.size(); size > 0;) {
+            const ssize_t n = ::write(filler, chunk.data(), size);
+            if (n > 0) {
+                filled += static_cast<size_t>(n);
+                if (filled > 16 * 1024 * 1024) fail(43, "the small disk takes far more than its size");
+            } else if (n < 0 && errno == ENOSPC) {
+                size /= 2;
+            } else if (!(n < 0 && errno == EINTR)) {
+                fail(44, "filling the small disk");
+            }
+        }
+        ::close(filler);
+        struct statvfs space {};
+        if (::statvfs(disk.c_str(), &space) != 0 || space.f_bfree != 0) fail(45, "the small disk is not full");
+
+        GameState.PlayerName = std::string(200 * 1024, 'n');
+        boxes.shown.clear();
+        saveTo(disk / "game.kst");
+        if (boxes.shown.size() != 1) fail(50, "no error box for the save on the full disk");
+        if (numberInTheBox(lastBox().text) != std::to_string(failure::CannotWrite)) fail(51, "the box's number");
+        if (!isOpen(Form1())) fail(52, "the prompt closed");
+        if (contentsOf(disk / "game.kst") != good) fail(53, "the old save changed");
+        if (namesIn(disk) != std::vector<std::string>{"filler", "game.kst"}) fail(54, "something left beside it");
+
+        Form1().unload();
+        fs::remove(disk / "filler");
+        boxes.shown.clear();
+        loadFrom(disk / "game.kst");
+        if (!boxes.shown.empty()) fail(60, "the old save does not load");
+        GameRecord loaded = GameState;
+        loaded.FileMode = saved.FileMode;  // the prompt's, not the game's
+        if (!(loaded == saved)) fail(61, "the old save loads other than it was saved");
+        if (!isOpen(town::VivadEvizu())) fail(62, "the old save's scene did not open");
+        std::_Exit(0);
+    };
+    int childCode = -1;
+    auto endedWell = [&childCode](int status) {
+        childCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return childCode == 0 || childCode == kUnshareRefused || childCode == kMountRefused;
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ::setenv(kFolderForChild, dir.c_str(), 1);
+    {
+        Deadline deadline("the save on a full disk");
+        EXPECT_EXIT(saveOnAFullDisk(), endedWell, "");
+    }
+    ::unsetenv(kFolderForChild);
+    if (childCode == kUnshareRefused)
+        GTEST_SKIP() << "a mount namespace of its own is not permitted here (needs root or CAP_SYS_ADMIN)";
+    if (childCode == kMountRefused)
+        GTEST_SKIP() << "mounting a small tmpfs is not permitted here (needs root or CAP_SYS_ADMIN)";
+    EXPECT_TRUE(fs::is_empty(disk)) << "the small disk was seen outside the child";
 }
 
 // A link to a saved game is the game: the save replaces the file it points
