@@ -1,14 +1,37 @@
 // svg2png IN.svg OUT.png [--show opt-a,opt-b] [--crop x,y,w,h] [--scale s]
-// Draws a picture exactly as the game does, so artwork and its cut-outs can
-// be checked by eye while they are made.
+// Draws a picture exactly as the game draws it from its SVG: the build makes
+// the game's rasters with it, and artwork and its cut-outs can be checked by
+// eye while they are made. A picture without any transparent pixel is saved
+// without an alpha channel, which the game then draws without blending.
 #include <QGuiApplication>
 #include <QImage>
+#include <QSaveFile>
 #include <QStringList>
+#include <cstdlib>
 #include <iostream>
 
 #include "runtime/pictures.h"
 
+namespace {
+
+bool opaque(const QImage& img) {
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(row[x]) != 255) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // Run by the build for every picture: where the build runs there may be
+    // no session, and that is no news.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+        if (!msg.startsWith("QStandardPaths:")) std::cerr << msg.toStdString() << "\n";
+        if (type == QtFatalMsg) std::abort();
+    });
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
@@ -20,7 +43,7 @@ int main(int argc, char** argv) {
     double scale = 1.0;
     for (int i = 3; i + 1 < args.size(); i += 2) {
         if (args[i] == "--show") {
-            for (const QString& id : args[i + 1].split(',')) p.show.push_back(id.toStdString());
+            for (const QString& id : args[i + 1].split(',', Qt::SkipEmptyParts)) p.show.push_back(id.toStdString());
         } else if (args[i] == "--crop") {
             const QStringList v = args[i + 1].split(',');
             if (v.size() == 4) p.crop = rt::Rect{v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt()};
@@ -28,10 +51,12 @@ int main(int argc, char** argv) {
             scale = args[i + 1].toDouble();
         }
     }
-    const QImage img = rt::imageFor(p, scale);
+    QImage img = rt::drawSvg(p, scale);
     if (img.isNull()) {
         std::cerr << "could not draw " << args[1].toStdString() << "\n";
         return 1;
     }
-    return img.save(args[2]) ? 0 : 1;
+    if (opaque(img)) img = img.convertToFormat(QImage::Format_RGB32);
+    QSaveFile out(args[2]);
+    return out.open(QIODevice::WriteOnly) && img.save(&out, "PNG") && out.commit() ? 0 : 1;
 }
