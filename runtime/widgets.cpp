@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -68,21 +69,65 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     p.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
 }
 
+namespace {
+
 // A stand-in face may run taller or wider than the face the window names:
 // then the caption is drawn a little smaller, so that it still fits its
-// label whole, as it does in the named face.
+// label whole, as it does in the named face. The largest size that fits,
+// down to 60% of the design's; half the last line's descent may hang below
+// the label. Where not even that fits, a word wider than the label would be
+// cut off (a long amount of money), so the size goes on down until every
+// word fits the label's width; a caption too long for the label's height
+// stays at 60%.
+int fittedPixelSize(QFont f, const QRect& area, const QString& caption) {
+    const int designed = f.pixelSize();
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const int smallest = std::max(6, designed * 6 / 10);
+    auto measure = [&](int size) {
+        f.setPixelSize(size);
+        const QFontMetrics fm(f);
+        return std::pair(fm.boundingRect(area, flags, caption), fm.descent());
+    };
+    auto fits = [&](int size) {
+        const auto [need, descent] = measure(size);
+        return need.width() <= area.width() && need.height() - descent / 2 <= area.height();
+    };
+    if (fits(designed)) return designed;
+    // The sizes are searched by halves: a smaller size never needs more room.
+    if (designed > smallest) {
+        if (fits(smallest)) {
+            int lo = smallest, hi = designed;  // lo fits, hi does not
+            while (hi - lo > 1) {
+                const int mid = (lo + hi) / 2;
+                (fits(mid) ? lo : hi) = mid;
+            }
+            return lo;
+        }
+    }
+    int size = std::min(designed, smallest);
+    while (size > 1 && measure(size).first.width() > area.width()) --size;
+    return size;
+}
+
+// Fitted sizes by caption, rectangle and font: a label is painted again
+// for every change around it, and a window's labels again whenever the
+// window opens.
+int cachedFittedPixelSize(const QFont& f, const QRect& area, const QString& caption) {
+    static QHash<QString, int> sizes;
+    const QString key = f.key() + '|' + QString::number(area.width()) + 'x' + QString::number(area.height()) + '|' +
+                        caption;
+    auto it = sizes.constFind(key);
+    if (it != sizes.constEnd()) return *it;
+    if (sizes.size() > 4096) sizes.clear();  // the money, typed in, can take any value
+    return *sizes.insert(key, fittedPixelSize(f, area, caption));
+}
+
+}  // namespace
+
 QFont LabelWidget::fittingFont(const QRect& area) const {
     QFont f = font();
     if (caption.isEmpty() || f.pixelSize() <= 0) return f;
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    const int smallest = std::max(6, f.pixelSize() * 6 / 10);
-    for (int size = f.pixelSize(); size >= smallest; --size) {
-        f.setPixelSize(size);
-        const QFontMetrics fm(f);
-        const QRect need = fm.boundingRect(area, flags, caption);
-        // Half the last line's descent may hang below the label.
-        if (need.width() <= area.width() && need.height() - fm.descent() / 2 <= area.height()) return f;
-    }
+    f.setPixelSize(cachedFittedPixelSize(f, area, caption));
     return f;
 }
 
