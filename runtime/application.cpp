@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 
 #include "runtime/form.h"
+#include "runtime/pictures.h"
 
 namespace rt {
 namespace {
@@ -16,7 +17,7 @@ void setUpApplication(int& argc, char** argv) {
     app = new QApplication(argc, argv);
     QApplication::setApplicationName("Kestrune");
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QApplication::setWindowIcon(QIcon(":/assets/icon.svg"));
+    QApplication::setWindowIcon(iconFor(svg(":/assets/icon.svg")));
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

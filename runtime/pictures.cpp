@@ -4,8 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QPainter>
+#include <QResource>
+#include <QtEndian>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -59,9 +60,11 @@ QRect scaled(const Rect& crop, double ratio) {
 // there is one for that ratio, else drawn from the SVG.
 QImage wholeAt(const Picture& p, double ratio) {
     if (ratio == 1.0 || ratio == 2.0) {
-        QImageReader reader(rasterName(p, int(ratio)));
-        QImage img;
-        if (reader.read(&img)) return img;
+        const QResource raster(rasterName(p, int(ratio)));
+        if (raster.isValid()) {
+            QImage img = rasterImage(raster.uncompressedData());
+            if (!img.isNull()) return img;
+        }
     }
     Picture whole = p;
     whole.crop.reset();
@@ -136,7 +139,37 @@ double screenRatio() {
 QString rasterName(const Picture& p, int ratio) {
     QString name = ":/pictures/" + QFileInfo(QString::fromStdString(p.svg)).completeBaseName();
     for (const std::string& id : shownLayers(p)) name += "+" + QString::fromStdString(id);
-    return name + (ratio == 2 ? "@2x.png" : ".png");
+    return name + (ratio == 2 ? "@2x.pixels" : ".pixels");
+}
+
+namespace {
+constexpr char kMagic[4] = {'K', 'P', 'I', 'X'};
+constexpr int kHeader = 16;
+}  // namespace
+
+QByteArray rasterBytes(const QImage& source) {
+    const QImage img = source.format() == QImage::Format_RGB32 ? source
+                                                                : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QByteArray out(kMagic, 4);
+    for (quint32 v : {quint32(img.width()), quint32(img.height()), quint32(img.format())}) {
+        const quint32 le = qToLittleEndian(v);
+        out.append(reinterpret_cast<const char*>(&le), 4);
+    }
+    for (int y = 0; y < img.height(); ++y) out.append(reinterpret_cast<const char*>(img.constScanLine(y)), img.width() * 4);
+    return out;
+}
+
+QImage rasterImage(const QByteArray& bytes) {
+    if (bytes.size() < kHeader || !bytes.startsWith(QByteArray(kMagic, 4))) return {};
+    auto field = [&](int i) { return qFromLittleEndian<quint32>(bytes.constData() + 4 + 4 * i); };
+    const quint32 width = field(0), height = field(1), format = field(2);
+    if (width == 0 || height == 0 || width > 16384 || height > 16384) return {};
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) return {};
+    if (bytes.size() != kHeader + qsizetype(width) * height * 4) return {};
+    // The image keeps the unpacked bytes and uses them as they are.
+    auto* kept = new QByteArray(bytes);
+    return QImage(reinterpret_cast<const uchar*>(kept->constData() + kHeader), int(width), int(height), int(width) * 4,
+                  QImage::Format(format), [](void* b) { delete static_cast<QByteArray*>(b); }, kept);
 }
 
 QImage drawSvg(const Picture& p, double scale) {
@@ -180,6 +213,12 @@ QPixmap pixmapFor(const Picture& p, double ratio) {
 }
 
 QPixmap pixmapFor(const Picture& p) { return pixmapFor(p, screenRatio()); }
+
+QIcon iconFor(const Picture& p) {
+    QIcon icon;
+    for (double ratio : {1.0, 2.0}) icon.addPixmap(pixmapFor(p, ratio));
+    return icon;
+}
 
 QImage imageFor(const Picture& p) {
     QImage img = pixmapFor(p, 1.0).toImage();

@@ -83,29 +83,45 @@ int fittedPixelSize(QFont f, const QRect& area, const QString& caption) {
     const int designed = f.pixelSize();
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     const int smallest = std::max(6, designed * 6 / 10);
+    struct Need {
+        QRect rect;
+        int descent;
+        bool fits(const QRect& area) const {
+            return rect.width() <= area.width() && rect.height() - descent / 2 <= area.height();
+        }
+    };
     auto measure = [&](int size) {
         f.setPixelSize(size);
         const QFontMetrics fm(f);
-        return std::pair(fm.boundingRect(area, flags, caption), fm.descent());
+        return Need{fm.boundingRect(area, flags, caption), fm.descent()};
     };
-    auto fits = [&](int size) {
-        const auto [need, descent] = measure(size);
-        return need.width() <= area.width() && need.height() - descent / 2 <= area.height();
-    };
-    if (fits(designed)) return designed;
-    // The sizes are searched by halves: a smaller size never needs more room.
+    const Need atDesign = measure(designed);
+    if (atDesign.fits(area)) return designed;
     if (designed > smallest) {
-        if (fits(smallest)) {
-            int lo = smallest, hi = designed;  // lo fits, hi does not
-            while (hi - lo > 1) {
-                const int mid = (lo + hi) / 2;
-                (fits(mid) ? lo : hi) = mid;
+        // A smaller size never needs more room, so the sizes are searched by
+        // halves between the largest known to fit (lo) and the smallest known
+        // not to (hi). Every size costs a font of its own, so the first tries
+        // go where the overshoot at the design size points, and on from there
+        // a size at a time.
+        int lo = smallest - 1, hi = designed;
+        const double shrink =
+            std::min(double(area.width()) / std::max(1, atDesign.rect.width()),
+                     double(area.height()) / std::max(1, atDesign.rect.height() - atDesign.descent / 2));
+        int next = std::clamp(int(designed * shrink), smallest, designed - 1);
+        for (int tries = 0; hi - lo > 1; ++tries) {
+            const int size = tries < 4 && next > lo && next < hi ? next : (lo + hi) / 2;
+            if (measure(size).fits(area)) {
+                lo = size;
+                next = size + 1;
+            } else {
+                hi = size;
+                next = size - 1;
             }
-            return lo;
         }
+        if (lo >= smallest) return lo;
     }
     int size = std::min(designed, smallest);
-    while (size > 1 && measure(size).first.width() > area.width()) --size;
+    while (size > 1 && measure(size).rect.width() > area.width()) --size;
     return size;
 }
 
@@ -158,7 +174,7 @@ MediaClipWidget::MediaClipWidget(QWidget* parent, const ControlDesign& d)
     : QWidget(parent), file_(QString::fromStdString(d.clipFile)) {
     applyCommon(this, d);
     QIcon icon = QIcon::fromTheme("video-x-generic");
-    if (icon.isNull()) icon = QIcon(":/assets/media_player.svg");
+    if (icon.isNull()) icon = iconFor(svg(":/assets/media_player.svg"));
     icon_ = icon.pixmap(32, 32);
     setToolTip("Virizaru.avi");
 }

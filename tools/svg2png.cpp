@@ -1,7 +1,8 @@
 // svg2png IN.svg OUT.png [--show opt-a,opt-b] [--crop x,y,w,h] [--scale s]
-// Draws a picture exactly as the game draws it from its SVG: the build makes
-// the game's rasters with it, and artwork and its cut-outs can be checked by
-// eye while they are made. A picture without any transparent pixel is saved
+// Draws a picture exactly as the game draws it from its SVG, so that artwork
+// and its cut-outs can be checked by eye while they are made. Given an OUT
+// ending in ".pixels", it writes the game's own raster instead, as the build
+// does for every drawing. A picture without any transparent pixel is kept
 // without an alpha channel, which the game then draws without blending.
 #include <QGuiApplication>
 #include <QImage>
@@ -58,5 +59,7 @@ int main(int argc, char** argv) {
     }
     if (opaque(img)) img = img.convertToFormat(QImage::Format_RGB32);
     QSaveFile out(args[2]);
-    return out.open(QIODevice::WriteOnly) && img.save(&out, "PNG") && out.commit() ? 0 : 1;
+    if (!out.open(QIODevice::WriteOnly)) return 1;
+    const bool written = args[2].endsWith(".pixels") ? out.write(rt::rasterBytes(img)) > 0 : img.save(&out, "PNG");
+    return written && out.commit() ? 0 : 1;
 }
