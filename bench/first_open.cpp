@@ -3,6 +3,7 @@
 // opening from the click to the window's first completed paint. Prints the
 // table slowest first, and the peak memory with every window opened.
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "frame/player_name.h"
 #include "frame/saved_games.h"
 #include "frame/title.h"
+#include "runtime/application.h"
 #include "runtime/form_access.h"
 #include "support/driver.h"
 #include "town/alley.h"
@@ -49,6 +51,7 @@ class FirstOpen : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        rt::prepareAheadOnceShown();  // as the game's own start does
         paints_.onFirstPaint = [this](QWidget* w, long long at) { paintedAt_[w] = at; };
     }
 
@@ -58,6 +61,9 @@ protected:
         std::set<std::string> before;
         for (const std::string& name : openWindows()) before.insert(name);
         paintedAt_.clear();
+        // A player takes a moment between clicks, in which the game's event
+        // loop is idle.
+        QTest::qWait(100);
         const long long t0 = bench::nowNs();
         action();
         std::vector<rt::Form*> fresh;
@@ -87,10 +93,15 @@ protected:
         if (w.Command1.enabled()) click(w.Command1);
     }
     void report() {
+        // The title opens with the program, whose start is timed on its own.
+        const Opening title = table_.front();
+        table_.erase(table_.begin());
         std::sort(table_.begin(), table_.end(), [](const Opening& a, const Opening& b) { return a.ms > b.ms; });
-        std::printf("First opening of each window, from the click to its first completed paint:\n");
+        std::printf("First opening of each window, from the click (or key) to its first completed paint:\n");
         std::printf("  %8s  %-38s %s\n", "ms", "window", "opened by");
         for (const Opening& o : table_) std::printf("  %8.1f  %-38s %s\n", o.ms, o.window.c_str(), o.by.c_str());
+        std::printf("  (%s: %.1f ms from its show to its first paint, in a process already running)\n",
+                    title.window.c_str(), title.ms);
         std::printf("Windows opened: %zu of %zu\n", timedOnce_.size(), rt::Form::all().size());
         for (rt::Form* f : rt::Form::all())
             if (!timedOnce_.count(f->name())) std::printf("  not opened: %s\n", f->name().c_str());

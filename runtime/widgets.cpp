@@ -79,21 +79,36 @@ namespace {
 // cut off (a long amount of money), so the size goes on down until every
 // word fits the label's width; a caption too long for the label's height
 // stays at 60%.
-int fittedPixelSize(QFont f, const QRect& area, const QString& caption) {
+// The font at another size, made afresh: a copy of a small-caps font that
+// has been measured keeps measuring (and drawing) its small letters at the
+// size it had then.
+QFont sizedFont(const QFont& f, int pixelSize) {
+    QFont sized;
+    sized.setFamilies(f.families());
+    sized.setPixelSize(pixelSize);
+    sized.setWeight(f.weight());
+    sized.setItalic(f.italic());
+    sized.setCapitalization(f.capitalization());
+    sized.setUnderline(f.underline());
+    sized.setStrikeOut(f.strikeOut());
+    return sized;
+}
+
+int fittedPixelSize(const QFont& f, const QRect& area, const QString& caption) {
     const int designed = f.pixelSize();
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     const int smallest = std::max(6, designed * 6 / 10);
     struct Need {
         QRect rect;
         int descent;
+        int lineHeight;
         bool fits(const QRect& area) const {
             return rect.width() <= area.width() && rect.height() - descent / 2 <= area.height();
         }
     };
     auto measure = [&](int size) {
-        f.setPixelSize(size);
-        const QFontMetrics fm(f);
-        return Need{fm.boundingRect(area, flags, caption), fm.descent()};
+        const QFontMetrics fm(sizedFont(f, size));
+        return Need{fm.boundingRect(area, flags, caption), fm.descent(), fm.height()};
     };
     const Need atDesign = measure(designed);
     if (atDesign.fits(area)) return designed;
@@ -104,12 +119,14 @@ int fittedPixelSize(QFont f, const QRect& area, const QString& caption) {
         // go where the overshoot at the design size points, and on from there
         // a size at a time.
         int lo = smallest - 1, hi = designed;
-        const double shrink =
-            std::min(double(area.width()) / std::max(1, atDesign.rect.width()),
-                     double(area.height()) / std::max(1, atDesign.rect.height() - atDesign.descent / 2));
-        int next = std::clamp(int(designed * shrink), smallest, designed - 1);
+        const double wide = double(area.width()) / std::max(1, atDesign.rect.width());
+        double tall = double(area.height()) / std::max(1, atDesign.rect.height() - atDesign.descent / 2);
+        // Wrapped text also takes fewer lines when smaller: its height goes
+        // down about as the square of the size.
+        if (2 * atDesign.rect.height() > 3 * atDesign.lineHeight) tall = std::sqrt(tall);
+        int next = std::clamp(int(designed * std::min(wide, tall)), smallest, designed - 1);
         for (int tries = 0; hi - lo > 1; ++tries) {
-            const int size = tries < 4 && next > lo && next < hi ? next : (lo + hi) / 2;
+            const int size = tries < 3 && next > lo && next < hi ? next : (lo + hi) / 2;
             if (measure(size).fits(area)) {
                 lo = size;
                 next = size + 1;
@@ -141,10 +158,9 @@ int cachedFittedPixelSize(const QFont& f, const QRect& area, const QString& capt
 }  // namespace
 
 QFont LabelWidget::fittingFont(const QRect& area) const {
-    QFont f = font();
+    const QFont f = font();
     if (caption.isEmpty() || f.pixelSize() <= 0) return f;
-    f.setPixelSize(cachedFittedPixelSize(f, area, caption));
-    return f;
+    return sizedFont(f, cachedFittedPixelSize(f, area, caption));
 }
 
 PictureWidget::PictureWidget(QWidget* parent, const ControlDesign& d)
@@ -170,12 +186,19 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     }
 }
 
+QPixmap mediaPlayerIcon() {
+    static const QPixmap icon = [] {
+        QIcon theme = QIcon::fromTheme("video-x-generic");
+        if (theme.isNull()) theme = iconFor(svg(":/assets/media_player.svg"));
+        return theme.pixmap(32, 32);
+    }();
+    return icon;
+}
+
 MediaClipWidget::MediaClipWidget(QWidget* parent, const ControlDesign& d)
     : QWidget(parent), file_(QString::fromStdString(d.clipFile)) {
     applyCommon(this, d);
-    QIcon icon = QIcon::fromTheme("video-x-generic");
-    if (icon.isNull()) icon = iconFor(svg(":/assets/media_player.svg"));
-    icon_ = icon.pixmap(32, 32);
+    icon_ = mediaPlayerIcon();
     setToolTip("Virizaru.avi");
 }
 
