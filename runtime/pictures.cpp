@@ -1,6 +1,5 @@
 #include "runtime/pictures.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -11,7 +10,6 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
-#include <cmath>
 #include <list>
 #include <map>
 
@@ -86,7 +84,7 @@ QPixmap wholePixmap(const Picture& p, double ratio) {
 // for windows opened later.
 class PictureCache {
 public:
-    static constexpr qint64 kBudgetBytes = 40LL << 20;
+    static constexpr qint64 kBudgetBytes = 24LL << 20;  // every picture at one pixel to a unit
 
     const QPixmap* find(const std::string& key) {
         auto it = index_.find(key);

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "runtime/fonts.h"
 #include "runtime/pictures.h"
@@ -71,14 +73,6 @@ void LabelWidget::paintEvent(QPaintEvent*) {
 
 namespace {
 
-// A stand-in face may run taller or wider than the face the window names:
-// then the caption is drawn a little smaller, so that it still fits its
-// label whole, as it does in the named face. The largest size that fits,
-// down to 60% of the design's; half the last line's descent may hang below
-// the label. Where not even that fits, a word wider than the label would be
-// cut off (a long amount of money), so the size goes on down until every
-// word fits the label's width; a caption too long for the label's height
-// stays at 60%.
 // The font at another size, made afresh: a copy of a small-caps font that
 // has been measured keeps measuring (and drawing) its small letters at the
 // size it had then.
@@ -94,6 +88,14 @@ QFont sizedFont(const QFont& f, int pixelSize) {
     return sized;
 }
 
+// A stand-in face may run taller or wider than the face the window names:
+// then the caption is drawn a little smaller, so that it still fits its
+// label whole, as it does in the named face. The largest size that fits,
+// down to 60% of the design's; half the last line's descent may hang below
+// the label. Where not even that fits, a word wider than the label would be
+// cut off (a long amount of money), so the size goes on down until every
+// word fits the label's width; a caption too long for the label's height
+// stays at 60%.
 int fittedPixelSize(const QFont& f, const QRect& area, const QString& caption) {
     const int designed = f.pixelSize();
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;

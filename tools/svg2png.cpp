@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::cerr << "usage: svg2png IN.svg OUT.png [--show ids] [--crop x,y,w,h] [--scale s]\n";
+        std::cerr << "usage: svg2png IN.svg OUT.png|OUT.pixels [--show ids] [--crop x,y,w,h] [--scale s]\n";
         return 2;
     }
     rt::Picture p = rt::svg(args[1].toStdString());
