@@ -13,4 +13,8 @@ int runApplication(int argc, char** argv, const std::function<void()>& start);
 // The same set-up without the loop, for tests.
 void setUpApplication(int& argc, char** argv);
 
+// From the first window's first paint on, the idle event loop prepares what
+// the first opening of later windows would wait for. runApplication does it.
+void prepareAheadOnceShown();
+
 }  // namespace rt

@@ -1,8 +1,7 @@
 #pragma once
 // How large a label draws its caption. A stand-in face may run wider or
-// taller than the face a window names; then the caption is drawn a pixel
-// smaller at a time until it fits its label whole, as it does in the named
-// face.
+// taller than the face a window names; then the caption is drawn smaller,
+// so that it fits its label whole, as it does in the named face.
 
 #include <QFont>
 #include <QRect>
@@ -18,7 +17,7 @@ class Form;
 
 // `font` as the caption is drawn in `area` (the label inside its border),
 // word-wrapped from the top-left corner.
-QFont fittedFont(QFont font, const QString& caption, const QRect& area);
+QFont fittedFont(const QFont& font, const QString& caption, const QRect& area);
 
 // The area inside a label of `place`, with or without its border, in pixels.
 QRect captionArea(const Rect& place, bool bordered);

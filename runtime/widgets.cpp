@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <limits>
 
+#include "runtime/caption_fit.h"
 #include "runtime/fonts.h"
 #include "runtime/pictures.h"
 #include "runtime/program.h"
@@ -84,23 +85,7 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     p.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
 }
 
-// A stand-in face may run taller or wider than the face the window names:
-// then the caption is drawn a little smaller, so that it still fits its
-// label whole, as it does in the named face.
-QFont LabelWidget::fittingFont(const QRect& area) const {
-    QFont f = font();
-    if (caption.isEmpty() || f.pixelSize() <= 0) return f;
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    const int smallest = std::max(6, f.pixelSize() * 6 / 10);
-    for (int size = f.pixelSize(); size >= smallest; --size) {
-        f.setPixelSize(size);
-        const QFontMetrics fm(f);
-        const QRect need = fm.boundingRect(area, flags, caption);
-        // Half the last line's descent may hang below the label.
-        if (need.width() <= area.width() && need.height() - fm.descent() / 2 <= area.height()) return f;
-    }
-    return f;
-}
+QFont LabelWidget::fittingFont(const QRect& area) const { return fittedFont(font(), caption, area); }
 
 PictureWidget::PictureWidget(QWidget* parent, const ControlDesign& d)
     : QWidget(parent), pixmap_(pixmapFor(d.picture)), border_(d.border) {
@@ -125,12 +110,19 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     }
 }
 
+QPixmap mediaPlayerIcon() {
+    static const QPixmap icon = [] {
+        QIcon theme = QIcon::fromTheme("video-x-generic");
+        if (theme.isNull()) theme = iconFor(svg(":/assets/media_player.svg"));
+        return theme.pixmap(32, 32);
+    }();
+    return icon;
+}
+
 MediaClipWidget::MediaClipWidget(QWidget* parent, const ControlDesign& d)
     : QWidget(parent), file_(QString::fromStdString(d.clipFile)) {
     applyCommon(this, d);
-    QIcon icon = QIcon::fromTheme("video-x-generic");
-    if (icon.isNull()) icon = QIcon(":/assets/media_player.svg");
-    icon_ = icon.pixmap(32, 32);
+    icon_ = mediaPlayerIcon();
     setToolTip("Virizaru.avi");
 }
 

@@ -132,4 +132,8 @@ private:
 
 QColor color(const std::optional<Rgb>& c, QPalette::ColorRole fallback);
 
+// The media player's icon: the desktop theme's where it has one, else our
+// own drawing. Looked up once; looking in the icon theme is slow.
+QPixmap mediaPlayerIcon();
+
 }  // namespace rt::detail

@@ -177,6 +177,34 @@ TEST_F(Inventory, LoadShowsTheMoneyAndTheCarriedItemsFromTheRecord) {
     }
 }
 
+// The money label is small: an amount too long for it is drawn smaller, and
+// whole, never cut off at the label's edge. Two amounts that differ only in
+// their last digit are drawn differently, and no ink reaches the last column.
+TEST_F(Inventory, TheLongestAmountsShowWhole) {
+    auto drawn = [this](std::int32_t money) {
+        GameState.Money = money;
+        openInventory();
+        const QImage img = widgetOf(inven.Mon)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        click(inven.Command1);
+        settle();
+        return img;
+    };
+    auto inkInLastColumn = [](const QImage& img) {
+        const QRgb back = img.pixel(img.width() - 1, img.height() - 1);
+        for (int y = 0; y < img.height(); ++y)
+            if (img.pixel(img.width() - 1, y) != back) return true;
+        return false;
+    };
+    const std::pair<std::int32_t, std::int32_t> pairs[] = {
+        {25, 26}, {2147483647, 2147483646}, {-2147483647, -2147483646}, {-2147483647 - 1, -2147483647}};
+    for (const auto& [money, neighbour] : pairs) {
+        SCOPED_TRACE(money);
+        const QImage one = drawn(money);
+        EXPECT_NE(one, drawn(neighbour)) << "the last digit shows";
+        EXPECT_FALSE(inkInLastColumn(one));
+    }
+}
+
 // Every row of the five answer tables, and the keywords they have no row
 // for; no answer shows Con.
 TEST_F(Inventory, EveryLabelAnswersItsTable) {
