@@ -604,23 +604,7 @@ TEST_F(DiceTable, HowToPlayAndShowControlBoxChangeNothingElse) {
 
 // The bet and the guess read a point as the decimal point whatever the
 // desktop's locale, and a comma is no number anywhere.
-class DiceTableOnACommaDesktop : public DiceTable {
-protected:
-    void SetUp() override {
-        bool missingTool = false;
-        const std::string why = CommaDecimalDesktop::prepare(missingTool);
-        if (missingTool) GTEST_SKIP() << "localedef is not installed, so no comma-decimal locale can be made";
-        ASSERT_EQ(why, "");
-        ASSERT_EQ(CommaDecimalDesktop::enter(), "");
-        entered = true;
-        DiceTable::SetUp();
-    }
-    void TearDown() override {
-        DiceTable::TearDown();
-        if (entered) CommaDecimalDesktop::leave();
-    }
-    bool entered = false;
-};
+using DiceTableOnACommaDesktop = OnACommaDesktop<DiceTable>;
 
 TEST_F(DiceTableOnACommaDesktop, BetsAndGuessesReadAsOnEveryOtherDesktop) {
     struct Case {

@@ -591,23 +591,7 @@ TEST_F(SavedGames, TheReaderTakesEveryWayTheLineMayEnd) {
 
 // ---- on a desktop that writes a decimal comma and groups digits ----
 
-class SavedGamesOnACommaDesktop : public SavedGames {
-protected:
-    void SetUp() override {
-        bool missingTool = false;
-        const std::string why = CommaDecimalDesktop::prepare(missingTool);
-        if (missingTool) GTEST_SKIP() << "localedef is not installed, so no comma-decimal locale can be made";
-        ASSERT_EQ(why, "");
-        ASSERT_EQ(CommaDecimalDesktop::enter(), "");
-        entered = true;
-        SavedGames::SetUp();
-    }
-    void TearDown() override {
-        SavedGames::TearDown();
-        if (entered) CommaDecimalDesktop::leave();
-    }
-    bool entered = false;
-};
+using SavedGamesOnACommaDesktop = OnACommaDesktop<SavedGames>;
 
 TEST_F(SavedGamesOnACommaDesktop, TheLineIsTheSameAsOnEveryOtherDesktop) {
     GameState = GameRecord{"Ann", 1234567, 1, 2, 1, 2, 1, 1, 4, 5, 1, -2};

@@ -3,6 +3,8 @@
 // with localedef into a folder of its own, so that no installed locale is
 // needed. Qt takes its numbers from the same settings at start-up.
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace drive {
@@ -16,6 +18,29 @@ public:
     // (empty when done, else why not), and back again.
     static std::string enter();
     static void leave();
+};
+
+// A test fixture `Base` run on that desktop; skipped where localedef is
+// missing.
+template <class Base>
+class OnACommaDesktop : public Base {
+protected:
+    void SetUp() override {
+        bool missingTool = false;
+        const std::string why = CommaDecimalDesktop::prepare(missingTool);
+        if (missingTool) GTEST_SKIP() << "localedef is not installed, so no comma-decimal locale can be made";
+        ASSERT_EQ(why, "");
+        ASSERT_EQ(CommaDecimalDesktop::enter(), "");
+        entered_ = true;
+        Base::SetUp();
+    }
+    void TearDown() override {
+        Base::TearDown();
+        if (entered_) CommaDecimalDesktop::leave();
+    }
+
+private:
+    bool entered_ = false;
 };
 
 }  // namespace drive
