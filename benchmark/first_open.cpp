@@ -16,6 +16,7 @@
 #include "frame/con.h"
 #include "frame/exit_box.h"
 #include "frame/inven.h"
+#include "frame/new_game.h"
 #include "frame/player_name.h"
 #include "frame/saved_games.h"
 #include "frame/title.h"
@@ -51,7 +52,7 @@ class FirstOpen : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        rt::prepareAheadOnceShown();  // as the game's own start does
+        rt::prepareAheadOnceShown(frame::everyWindow);  // as the game's own start does
         paints_.onFirstPaint = [this](QWidget* w, long long at) { paintedAt_[w] = at; };
     }
 
