@@ -35,11 +35,12 @@ using Step = std::function<void()>;
 // in the order a player meets them, built off the screen from its design
 // and drawn there once, one control a step. That unpacks its pictures,
 // loads the faces its captions use, fits each label's caption and draws
-// each glyph at its size, and has the style make its buttons' pieces; all
-// of it is kept (the pictures as far as they fit their budget), so the real
-// first opening finds it ready. A click or a key holds the work off for a
-// moment, so that what it opens is never kept waiting for more than the
-// step already under way.
+// each glyph at its size, and has the style make its buttons' pieces. Last
+// come the labels' fonts at every size that fitting a caption the game sets
+// may try, each measured and drawn with every letter. All of it is kept
+// (the pictures as far as they fit their budget), so the real first opening
+// finds it ready. A click or a key holds the work off for a moment, so that
+// what it opens is never kept waiting for more than the step under way.
 class Ahead : public QObject {
 public:
     Ahead() {
@@ -135,12 +136,14 @@ private:
                 if (w) draw(*w, w->mapTo(window.get(), QPoint(0, 0)));
             });
         steps.push_back([window]() mutable { window.reset(); });
+        first(std::move(steps));
+        // Its labels' fonts at the sizes a caption the game sets may be
+        // fitted to come after every window.
         for (const auto* label : window->findChildren<detail::LabelWidget*>()) {
             const QFont font = label->font();
             if (font.pixelSize() > kLargestSetPrint || !sampled_.insert(font.key()).second) continue;
-            for (const QFont& sized : fittingSizes(font)) steps.push_back([this, sized] { drawSample(sized); });
+            for (const QFont& sized : fittingSizes(font)) steps_.push_back([this, sized] { drawSample(sized); });
         }
-        first(std::move(steps));
     }
 
     // Every letter, figure and sign at one size, measured and drawn.
