@@ -1,7 +1,8 @@
 // Opens every window of the game once, in one fresh process, the way a
 // player does (through the test driver's clicks), and times each first
-// opening from the click to the window's first completed paint. Prints the
-// table slowest first, and the peak memory with every window opened.
+// opening from the click to the window's first completed paint. Prints each
+// time, and the peak memory with every window opened, for open_runner,
+// which runs it several times and prints the table.
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -16,6 +17,7 @@
 #include "frame/con.h"
 #include "frame/exit_box.h"
 #include "frame/inven.h"
+#include "frame/new_game.h"
 #include "frame/player_name.h"
 #include "frame/saved_games.h"
 #include "frame/title.h"
@@ -42,7 +44,7 @@ namespace {
 struct Opening {
     std::string window;
     std::string by;
-    double ms;
+    long long us;
 };
 
 }  // namespace
@@ -51,7 +53,7 @@ class FirstOpen : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        rt::prepareAheadOnceShown();  // as the game's own start does
+        rt::prepareAheadOnceShown(frame::everyWindow);  // as the game's own start does
         paints_.onFirstPaint = [this](QWidget* w, long long at) { paintedAt_[w] = at; };
     }
 
@@ -75,8 +77,8 @@ protected:
             QCoreApplication::processEvents();
         for (rt::Form* f : fresh) {
             timedOnce_.insert(f->name());
-            const double ms = painted(f) ? (paintedAt_[windowOf(*f)] - t0) / 1e6 : -1;
-            table_.push_back({f->name() + " (" + windowOf(*f)->windowTitle().toStdString() + ")", by, ms});
+            const long long us = painted(f) ? (paintedAt_[windowOf(*f)] - t0) / 1000 : -1;
+            table_.push_back({f->name() + " (" + windowOf(*f)->windowTitle().toStdString() + ")", by, us});
         }
         settle();
     }
@@ -92,20 +94,18 @@ protected:
         click(choice);
         if (w.Command1.enabled()) click(w.Command1);
     }
+    // One line a record, fields split by tabs, times in whole microseconds
+    // (-1: no first paint within 5 s), for open_runner to gather over runs.
     void report() {
         // The title opens with the program, whose start is timed on its own.
         const Opening title = table_.front();
         table_.erase(table_.begin());
-        std::sort(table_.begin(), table_.end(), [](const Opening& a, const Opening& b) { return a.ms > b.ms; });
-        std::printf("First opening of each window, from the click (or key) to its first completed paint:\n");
-        std::printf("  %8s  %-38s %s\n", "ms", "window", "opened by");
-        for (const Opening& o : table_) std::printf("  %8.1f  %-38s %s\n", o.ms, o.window.c_str(), o.by.c_str());
-        std::printf("  (%s: %.1f ms from its show to its first paint, in a process already running)\n",
-                    title.window.c_str(), title.ms);
-        std::printf("Windows opened: %zu of %zu\n", timedOnce_.size(), rt::Form::all().size());
+        std::printf("title\t%lld\t%s\n", title.us, title.window.c_str());
+        for (const Opening& o : table_) std::printf("open\t%lld\t%s\t%s\n", o.us, o.window.c_str(), o.by.c_str());
+        std::printf("windows\t%zu\t%zu\n", timedOnce_.size(), rt::Form::all().size());
         for (rt::Form* f : rt::Form::all())
-            if (!timedOnce_.count(f->name())) std::printf("  not opened: %s\n", f->name().c_str());
-        std::printf("Peak memory with every window opened once: %.1f MB\n", bench::peakMemoryKb() / 1024.0);
+            if (!timedOnce_.count(f->name())) std::printf("not-opened\t%s\n", f->name().c_str());
+        std::printf("peak-kb\t%lld\n", bench::peakMemoryKb());
     }
 
 private:

@@ -23,7 +23,8 @@ FirstPaints::FirstPaints() { qApp->installEventFilter(this); }
 bool FirstPaints::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::Paint && o->isWidgetType()) {
         QWidget* top = static_cast<QWidget*>(o)->window();
-        if (!top->property("benchPainted").toBool()) {
+        // A window drawn off the screen, ahead of need, is not seen.
+        if (top->isVisible() && !top->property("benchPainted").toBool()) {
             top->setProperty("benchPainted", true);
             // The paint event runs inside one repaint of the whole window,
             // which ends by flushing it to the screen; a zero timer fires

@@ -2,9 +2,6 @@
 // and times each start from just before exec to the first completed paint
 // that the program reports (see first_paint.h). Prints min, median and max
 // per program, and each program's median against the first one's.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +10,7 @@
 #include <vector>
 
 #include "clock.h"
+#include "runs.h"
 
 namespace {
 
@@ -22,24 +20,8 @@ struct Run {
 };
 
 Run startOnce(const char* program) {
-    int out[2];
-    if (pipe(out) != 0) return {};
     const long long t0 = bench::nowNs();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], 1);
-        close(out[0]);
-        close(out[1]);
-        execl(program, program, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(out[1]);
-    std::string text;
-    char buf[256];
-    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const std::string text = bench::outputOf({program});
     Run r;
     long long at = 0, kb = 0;
     if (std::sscanf(text.c_str(), "first-paint %lld peak-kb %lld", &at, &kb) == 2) {
@@ -47,12 +29,6 @@ Run startOnce(const char* program) {
         r.peakKb = kb;
     }
     return r;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 std::string nameOf(const char* path) {
@@ -91,13 +67,13 @@ int main(int argc, char** argv) {
     for (int p = 0; p < programs; ++p) {
         if (ms[p].empty()) continue;
         std::printf("  %-14s %8.1f %8.1f %8.1f   %.1f\n", nameOf(argv[2 + p]).c_str(),
-                    *std::min_element(ms[p].begin(), ms[p].end()), median(ms[p]),
-                    *std::max_element(ms[p].begin(), ms[p].end()), median(kb[p]) / 1024);
+                    *std::min_element(ms[p].begin(), ms[p].end()), bench::median(ms[p]),
+                    *std::max_element(ms[p].begin(), ms[p].end()), bench::median(kb[p]) / 1024);
     }
     for (int p = 1; p < programs; ++p) {
         if (ms[0].empty() || ms[p].empty()) continue;
         std::printf("  ratio %s / %s: %.2f (median), %.2f (min)\n", nameOf(argv[2 + p]).c_str(),
-                    nameOf(argv[2]).c_str(), median(ms[p]) / median(ms[0]),
+                    nameOf(argv[2]).c_str(), bench::median(ms[p]) / bench::median(ms[0]),
                     *std::min_element(ms[p].begin(), ms[p].end()) / *std::min_element(ms[0].begin(), ms[0].end()));
     }
     return 0;

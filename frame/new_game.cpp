@@ -5,6 +5,7 @@
 #include "frame/game_state.h"
 #include "frame/inven.h"
 #include "frame/player_name.h"
+#include "frame/saved_games.h"
 #include "frame/title.h"
 #include "dialogues/dialogue_windows.h"
 #include "dice/dice.h"
@@ -12,6 +13,7 @@
 #include "town/bar.h"
 #include "town/city_screen.h"
 #include "town/city_view.h"
+#include "town/ending.h"
 #include "town/mailbox.h"
 #include "town/office.h"
 #include "town/report_card.h"
@@ -20,6 +22,17 @@
 #include "town/well.h"
 
 namespace frame {
+
+std::vector<rt::Form*> everyWindow() {
+    return {
+        &Title(),           &X(),               &Form1(),         &PlayerNamebo(),
+        &town::CityScreen(), &town::CityView(), &town::VivadEvizu(), &Con(),
+        &Inven(),           &town::Form4(),     &dialogues::Form2(), &town::Form5(),
+        &dice::Dice(),      &dialogues::Form3(), &town::Well(),   &town::Form6(),
+        &town::Form7(),     &town::Form8(),     &town::Form9(),   &town::Office(),
+        &dialogues::TalkingToMayor(), &town::Form10(),
+    };
+}
 
 void closeGameWindows() {
     rt::Form* const windows[] = {

@@ -30,6 +30,9 @@ QFont sizedFont(const QFont& f, int pixelSize) {
     return sized;
 }
 
+// The smallest size a caption is fitted down to, but for a word too wide.
+int smallestFitted(int designed) { return std::max(6, designed * 6 / 10); }
+
 // A stand-in face may run taller or wider than the face the window names:
 // then the caption is drawn a little smaller, so that it still fits its
 // label whole, as it does in the named face. The largest size that fits,
@@ -41,7 +44,7 @@ QFont sizedFont(const QFont& f, int pixelSize) {
 int fittedPixelSize(const QFont& f, const QRect& area, const QString& caption) {
     const int designed = f.pixelSize();
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    const int smallest = std::max(6, designed * 6 / 10);
+    const int smallest = smallestFitted(designed);
     struct Need {
         QRect rect;
         int descent;
@@ -104,6 +107,12 @@ int cachedFittedPixelSize(const QFont& f, const QRect& area, const QString& capt
 QFont fittedFont(const QFont& f, const QString& caption, const QRect& area) {
     if (caption.isEmpty() || f.pixelSize() <= 0) return f;
     return sizedFont(f, cachedFittedPixelSize(f, area, caption));
+}
+
+std::vector<QFont> fittingSizes(const QFont& f) {
+    std::vector<QFont> fonts;
+    for (int size = smallestFitted(f.pixelSize()); size <= f.pixelSize(); ++size) fonts.push_back(sizedFont(f, size));
+    return fonts;
 }
 
 QRect captionArea(const Rect& place, bool bordered) {

@@ -19,6 +19,11 @@ class Form;
 // word-wrapped from the top-left corner.
 QFont fittedFont(const QFont& font, const QString& caption, const QRect& area);
 
+// The fonts that fitting a caption of `font` may measure it in: the font at
+// every size from the smallest a fit goes down to up to its own. Loading
+// them ahead of need makes fitting a caption the game sets cheap.
+std::vector<QFont> fittingSizes(const QFont& font);
+
 // The area inside a label of `place`, with or without its border, in pixels.
 QRect captionArea(const Rect& place, bool bordered);
 

@@ -54,14 +54,6 @@ QString resolvedFamily(const std::string& name) {
     return it->second.families.back();
 }
 
-std::vector<QFont> facesAhead() {
-    std::vector<QFont> fonts;
-    for (const auto& [name, standIn] : standIns())
-        for (const auto& [bold, italic] : {std::pair(true, false), std::pair(false, false), std::pair(false, true)})
-            fonts.push_back(qfont({name, 8.25, bold, italic}));
-    return fonts;
-}
-
 QFont qfont(const Font& f) {
     QFont font;
     font.setFamilies({resolvedFamily(f.name)});

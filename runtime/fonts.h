@@ -3,7 +3,6 @@
 // from the Debian font packages that ./play installs takes its place.
 
 #include <QFont>
-#include <vector>
 
 #include "runtime/design.h"
 
@@ -15,10 +14,5 @@ QFont qfont(const Font& f);
 
 // The family that actually draws a named font on this machine.
 QString resolvedFamily(const std::string& name);
-
-// One font of every face the forms name, bold, plain and italic: the first use of a
-// face costs several times what another size of it does, so the layer makes
-// these ahead of need (see application.cpp).
-std::vector<QFont> facesAhead();
 
 }  // namespace rt

@@ -108,29 +108,14 @@ const std::vector<Form*>& Form::all() { return registry(); }
 
 bool Form::loaded() const { return !impl_->window.isNull(); }
 
-void Form::load() {
-    if (loaded()) return;
-    const FormDesign d = design();
-    auto* window = new FormWindow(d);
-    window->setObjectName(QString::fromStdString(name_));
-    Impl& impl = *impl_;
-    impl.window = window;
-    impl.widgets.clear();
-    impl.actions.clear();
-    impl.tabOrder.clear();
-    impl.defaultButton.clear();
-    impl.everShown = false;
-    impl.showInTaskbar = d.showInTaskbar;
+namespace {
 
+// The window of a design with its controls and menus, not yet shown; its
+// widgets and menu items go into `impl`.
+FormWindow* buildWindow(const FormDesign& d, const std::string& name, Form::Impl& impl) {
+    auto* window = new FormWindow(d);
+    window->setObjectName(QString::fromStdString(name));
     ClientArea* client = window->client;
-    client->onClick = [&impl] {
-        if (impl.backgroundHandler) {
-            auto handler = impl.backgroundHandler;
-            handler();
-        }
-    };
-    client->onEnter = [this] { FormAccess::pressEnter(*this); };
-    window->onCloseBox = [this] { unload(); };
 
     // Windowed controls first, then those held by a picture box, each pass
     // in layer order so that stacking follows the design.
@@ -174,6 +159,32 @@ void Form::load() {
     const int menuHeight = window->menuBar ? window->menuBar->sizeHint().height() : 0;
     window->setGeometry(px(d.place.left), px(d.place.top) - menuHeight, px(d.place.width),
                         px(d.place.height) + menuHeight);
+    return window;
+}
+
+}  // namespace
+
+void Form::load() {
+    if (loaded()) return;
+    const FormDesign d = design();
+    Impl& impl = *impl_;
+    impl.widgets.clear();
+    impl.actions.clear();
+    impl.tabOrder.clear();
+    impl.defaultButton.clear();
+    impl.everShown = false;
+    impl.showInTaskbar = d.showInTaskbar;
+    FormWindow* window = buildWindow(d, name_, impl);
+    impl.window = window;
+
+    window->client->onClick = [&impl] {
+        if (impl.backgroundHandler) {
+            auto handler = impl.backgroundHandler;
+            handler();
+        }
+    };
+    window->client->onEnter = [this] { FormAccess::pressEnter(*this); };
+    window->onCloseBox = [this] { unload(); };
 
     onLoad();
 }
@@ -300,6 +311,15 @@ void Control::onClick(std::function<void()> handler) { form_->impl_->handlers[na
 // ---- access for the layer itself and for tests ----
 
 QWidget* FormAccess::window(Form& f) { return f.impl_->window; }
+
+std::unique_ptr<QWidget> FormAccess::windowAhead(const Form& f) {
+    // The window's controls and menu items report to an Impl of its own,
+    // which goes with it; never shown, it has no clicks to report.
+    auto* own = new Form::Impl;
+    FormWindow* window = buildWindow(f.design(), f.name(), *own);
+    QObject::connect(window, &QObject::destroyed, [own] { delete own; });
+    return std::unique_ptr<QWidget>(window);
+}
 
 QWidget* FormAccess::client(Form& f) { return f.impl_->window ? f.impl_->window->client : nullptr; }
 

@@ -92,6 +92,7 @@ public:
         entries_.splice(entries_.begin(), entries_, it->second);
         return &it->second->second;
     }
+    bool fits(qint64 bytes) const { return bytes_ + bytes <= kBudgetBytes; }
     void put(const std::string& key, const QPixmap& pm) {
         entries_.emplace_front(key, pm);
         index_[key] = entries_.begin();
@@ -211,6 +212,16 @@ QPixmap pixmapFor(const Picture& p, double ratio) {
 }
 
 QPixmap pixmapFor(const Picture& p) { return pixmapFor(p, screenRatio()); }
+
+void pixmapAhead(const Picture& p) {
+    if (p.empty()) return;
+    const double ratio = screenRatio();
+    if (cache().find(keyOf(p, ratio))) return;
+    // Its size, from the build's raster at one to one.
+    qint64 bytes = p.crop ? qint64(p.crop->width) * p.crop->height * 4 : QResource(rasterName(p, 1)).uncompressedSize() - kHeader;
+    if (bytes <= 0 || !cache().fits(qint64(bytes * ratio * ratio))) return;
+    pixmapFor(p, ratio);
+}
 
 QIcon iconFor(const Picture& p) {
     QIcon icon;

@@ -23,6 +23,9 @@ namespace rt {
 QPixmap pixmapFor(const Picture& p);
 // The same for a given ratio.
 QPixmap pixmapFor(const Picture& p, double ratio);
+// Makes the picture for the screen and keeps it for when it is needed,
+// unless keeping it would push a picture kept already out of the budget.
+void pixmapAhead(const Picture& p);
 // The picture at one device pixel to a drawing's pixel.
 QImage imageFor(const Picture& p);
 

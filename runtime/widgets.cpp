@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -73,19 +74,19 @@ LabelWidget::LabelWidget(QWidget* parent, const ControlDesign& d)
 void LabelWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (opaque_) p.fillRect(rect(), palette().color(QPalette::Window));
-    QRect area = rect();
     if (border_) {
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawRect(area.adjusted(0, 0, -1, -1));
-        area.adjust(2, 2, -2, -2);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    p.setFont(fittingFont(area));
+    p.setFont(drawnFont());
     p.setPen(isEnabled() ? palette().color(QPalette::WindowText)
                          : palette().color(QPalette::Disabled, QPalette::WindowText));
-    p.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+    p.drawText(textArea(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
 }
 
-QFont LabelWidget::fittingFont(const QRect& area) const { return fittedFont(font(), caption, area); }
+QRect LabelWidget::textArea() const { return border_ ? rect().adjusted(2, 2, -2, -2) : rect(); }
+
+QFont LabelWidget::drawnFont() const { return fittedFont(font(), caption, textArea()); }
 
 PictureWidget::PictureWidget(QWidget* parent, const ControlDesign& d)
     : QWidget(parent), pixmap_(pixmapFor(d.picture)), border_(d.border) {
@@ -147,6 +148,20 @@ ButtonWidget::ButtonWidget(QWidget* parent, const ControlDesign& d)
         pal.setColor(QPalette::Button, back);
         if (back.lightness() < 110) pal.setColor(QPalette::ButtonText, Qt::white);  // keep the caption readable
         setPalette(pal);
+    }
+}
+
+void ButtonWidget::drawLooks(QPainter& p) const {
+    QStyleOptionButton o;
+    initStyleOption(&o);
+    // A window's first paint comes before the window system makes it the
+    // active one.
+    const QStyle::State inactive = o.state & ~QStyle::State_Active;
+    const QStyle::State up = inactive | QStyle::State_Active;
+    const QStyle::State down = (up & ~QStyle::State_Raised) | QStyle::State_Sunken | QStyle::State_HasFocus;
+    for (QStyle::State look : {inactive, up, up | QStyle::State_HasFocus, down, down | QStyle::State_MouseOver}) {
+        o.state = look;
+        style()->drawControl(QStyle::CE_PushButton, &o, &p, this);
     }
 }
 

@@ -47,8 +47,12 @@ protected:
     void mousePressEvent(QMouseEvent* e) override { pressed(e); }
     void mouseReleaseEvent(QMouseEvent* e) override { released(this, e); }
 
+public:
+    // The font the caption is drawn in, fitted to the label.
+    QFont drawnFont() const;
+
 private:
-    QFont fittingFont(const QRect& area) const;
+    QRect textArea() const;  // inside the border, if any
     bool opaque_;
     bool border_;
 };
@@ -88,6 +92,12 @@ private:
 class ButtonWidget : public QPushButton {
 public:
     ButtonWidget(QWidget* parent, const ControlDesign& d);
+    // Draws the button in each look that opening its window and clicking it
+    // shows: in its window before and after it becomes the active one, with
+    // the focus, held down (with the pointer over it or not). The style keeps the pieces of each look it
+    // has drawn, so the button's window, drawn this way off the screen
+    // ahead of need, finds them made.
+    void drawLooks(QPainter& p) const;
 };
 
 class TextBoxWidget : public QLineEdit {
