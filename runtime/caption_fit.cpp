@@ -115,9 +115,10 @@ std::vector<QFont> fittingSizes(const QFont& f) {
     return fonts;
 }
 
+QRect captionArea(const QRect& label, bool bordered) { return bordered ? label.adjusted(2, 2, -2, -2) : label; }
+
 QRect captionArea(const Rect& place, bool bordered) {
-    const QRect r(0, 0, px(place.width), px(place.height));
-    return bordered ? r.adjusted(2, 2, -2, -2) : r;
+    return captionArea(QRect(0, 0, px(place.width), px(place.height)), bordered);
 }
 
 namespace {

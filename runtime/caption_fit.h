@@ -24,7 +24,9 @@ QFont fittedFont(const QFont& font, const QString& caption, const QRect& area);
 // them ahead of need makes fitting a caption the game sets cheap.
 std::vector<QFont> fittingSizes(const QFont& font);
 
-// The area inside a label of `place`, with or without its border, in pixels.
+// The area a label's caption is drawn in: inside its border, if any.
+QRect captionArea(const QRect& label, bool bordered);
+// The same for a label of `place`, in pixels.
 QRect captionArea(const Rect& place, bool bordered);
 
 // A label of a form as designed, with the pixel sizes of its font as named

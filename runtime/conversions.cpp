@@ -47,8 +47,7 @@ std::optional<double> textToNumber(const std::string& text) {
     std::string_view s(text.data() + begin, end - begin);
     // Digits, one point, an exponent: no hexadecimal, "inf" or "nan".
     for (char c : s)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' ||
-              c == 'E'))
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E'))
             return std::nullopt;
     // One plus sign may lead, as for minus; from_chars takes only the minus.
     if (s.front() == '+') {

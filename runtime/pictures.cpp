@@ -54,8 +54,8 @@ QRect scaled(const Rect& crop, double ratio) {
     return QRectF(crop.left * ratio, crop.top * ratio, crop.width * ratio, crop.height * ratio).toRect();
 }
 
-// The whole drawing with its layers, at `ratio`: the build's raster where
-// there is one for that ratio, else drawn from the SVG.
+// The whole drawing (`p` has no crop) with its layers, at `ratio`: the
+// build's raster where there is one for that ratio, else drawn from the SVG.
 QImage wholeAt(const Picture& p, double ratio) {
     if (ratio == 1.0 || ratio == 2.0) {
         const QResource raster(rasterName(p, int(ratio)));
@@ -64,9 +64,7 @@ QImage wholeAt(const Picture& p, double ratio) {
             if (!img.isNull()) return img;
         }
     }
-    Picture whole = p;
-    whole.crop.reset();
-    return drawSvg(whole, ratio);
+    return drawSvg(p, ratio);
 }
 
 QPixmap wholePixmap(const Picture& p, double ratio) {

@@ -84,7 +84,7 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     p.drawText(textArea(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
 }
 
-QRect LabelWidget::textArea() const { return border_ ? rect().adjusted(2, 2, -2, -2) : rect(); }
+QRect LabelWidget::textArea() const { return captionArea(rect(), border_); }
 
 QFont LabelWidget::drawnFont() const { return fittedFont(font(), caption, textArea()); }
 

@@ -35,6 +35,8 @@ class LabelWidget : public QWidget, public Clickable {
 public:
     LabelWidget(QWidget* parent, const ControlDesign& d);
     QString caption;
+    // The font the caption is drawn in, fitted to the label.
+    QFont drawnFont() const;
     void setCaption(const QString& text) {
         const bool changed = text != caption;
         caption = text;
@@ -46,10 +48,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override { pressed(e); }
     void mouseReleaseEvent(QMouseEvent* e) override { released(this, e); }
-
-public:
-    // The font the caption is drawn in, fitted to the label.
-    QFont drawnFont() const;
 
 private:
     QRect textArea() const;  // inside the border, if any
@@ -94,9 +92,9 @@ public:
     ButtonWidget(QWidget* parent, const ControlDesign& d);
     // Draws the button in each look that opening its window and clicking it
     // shows: in its window before and after it becomes the active one, with
-    // the focus, held down (with the pointer over it or not). The style keeps the pieces of each look it
-    // has drawn, so the button's window, drawn this way off the screen
-    // ahead of need, finds them made.
+    // the focus, held down (with the pointer over it or not). The style
+    // keeps the pieces of each look it has drawn, so the button's window,
+    // drawn this way off the screen ahead of need, finds them made.
     void drawLooks(QPainter& p) const;
 };
 
