@@ -84,17 +84,7 @@ TEST_F(CaptionSizes, CaptionsTheGameSetsAreDrawnNearTheirSize) {
     expectNearItsSize(rt::labelFit(Con(), "Label", cleanedOut), "the Control box");
 
     // The longest reply of the dialogues, the poison's, with the money it leaves.
-    GameState.Money = 100;
-    dialogues::Form2Form& guy = dialogues::Form2();
-    town::Form4().show();
-    Con().show();
-    click(Con().Command3);
-    click(town::Form4().Image2);
-    click(guy.Label3);
-    click(guy.Command1);
-    click(guy.Label4);
-    click(guy.Command1);
-    click(guy.Label3);
+    dialogues::Form2Form& guy = buyThePoison();
     ASSERT_EQ(GameState.HasPoison, 1);
     expectNearItsSize(rt::labelFit(guy, "Lab2", guy.Lab2.caption()), "the poison reply");
     expectNearItsSize(rt::labelFit(guy, "Label7", "100"), "the alley's money");

@@ -150,20 +150,7 @@ const LongText kLongTexts[] = {
          return town::Form10().Label2.caption();
      }},
     {"the poison reply", 370, "'Ah, you have bought this poison.  ",
-     [](ScriptedBoxes&) {
-         GameState.Money = 100;
-         dialogues::Form2Form& guy = dialogues::Form2();
-         town::Form4().show();
-         Con().show();
-         click(Con().Command3);
-         click(town::Form4().Image2);
-         click(guy.Label3);  // "Hello.  If I may ask, ..."
-         click(guy.Command1);
-         click(guy.Label4);
-         click(guy.Command1);
-         click(guy.Label3);  // poison
-         return guy.Lab2.caption();
-     }},
+     [](ScriptedBoxes&) { return buyThePoison().Lab2.caption(); }},
     {"how to play at the dice table", 447,
      "This is an utterly pointless and stupid game that the locals somehow enjoy.  ",
      [](ScriptedBoxes& boxes) {

@@ -7,9 +7,11 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "dialogues/dialogue_windows.h"
 #include "frame/con.h"
 #include "runtime/form_access.h"
 #include "runtime/program.h"
+#include "town/alley.h"
 
 namespace drive {
 
@@ -141,6 +143,21 @@ void expectAnswer(const rt::Control& spot, const std::string& keyword, const std
     const bool answers = !answer.empty();
     EXPECT_EQ(frame::controlBox(), answers ? answer : keyword) << where << ": " << keyword;
     EXPECT_EQ(isOpen(frame::Con()), answers) << where << ": " << keyword << " and Con";
+}
+
+dialogues::Form2Form& buyThePoison() {
+    frame::GameState.Money = 100;
+    dialogues::Form2Form& guy = dialogues::Form2();
+    town::Form4().show();
+    frame::Con().show();
+    click(frame::Con().Command3);  // Talk
+    click(town::Form4().Image2);
+    click(guy.Label3);  // "Hello.  If I may ask, ..."
+    click(guy.Command1);
+    click(guy.Label4);
+    click(guy.Command1);
+    click(guy.Label3);  // the poison
+    return guy;
 }
 
 QImage grab(rt::Form& f) {

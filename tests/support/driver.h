@@ -18,6 +18,10 @@
 
 class QWidget;
 
+namespace dialogues {
+class Form2Form;
+}
+
 namespace drive {
 
 struct Box {
@@ -70,6 +74,10 @@ void choose(const std::string& keyword);
 // means no row matches, so the keyword stays and Con stays away.
 void expectAnswer(const rt::Control& spot, const std::string& keyword, const std::string& answer,
                   const std::string& where);
+
+// With 100 coins, goes to the shady man in the alley and buys his poison,
+// as a player would; his dialogue window stays open on the poison's reply.
+dialogues::Form2Form& buyThePoison();
 
 // The forms whose windows are on screen, by name.
 std::vector<std::string> openWindows();
