@@ -1,5 +1,5 @@
-# Shared by ./play and ./test: installs the Debian packages that are missing
-# and builds the game into build/. Sourced, not run.
+# Shared by ./play, ./test and ./bench: installs the Debian packages that are
+# missing and builds into build/. Sourced, not run.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
@@ -33,7 +33,10 @@ X11_TEST_PACKAGES=(xvfb xauth dbus-daemon dbus-bin at-spi2-core)
 # comma-decimal desktop with localedef.
 TEST_PACKAGES=(locales)
 
+# Builds the Release tree in build/: the targets named, or everything.
 build_game() {
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build -j"$(nproc)"
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    cmake --build build -j"$(nproc)" "${targets[@]}"
 }

@@ -2,46 +2,219 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QKeySequence>
+#include <QPointer>
 
+#include "runtime/blocking.h"
 #include "runtime/widgets.h"
 
 namespace rt::detail {
 namespace {
 
-class LabelAccessible : public QAccessibleWidget {
+// Every control of ours speaks through one of these. Whatever assistive
+// technology asks a control to do (press it, focus it, edit it) is refused
+// while a message box waits for its answer, as a click or a key would be.
+class ControlAccessible : public QAccessibleWidget {
 public:
-    explicit LabelAccessible(LabelWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    ControlAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+    void doAction(const QString& action) override {
+        if (mayAct()) QAccessibleWidget::doAction(action);
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (mayAct()) QAccessibleWidget::setText(t, text);
+    }
+
+protected:
+    bool mayAct() const { return !blocked(widget()); }
+};
+
+// A caption without its access-key marks: "&New Game" reads "New Game",
+// "&&" reads "&".
+QString withoutAccessKeys(const QString& caption) {
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && ++i == caption.size()) break;  // the next character stands as it is
+        plain += caption[i];
+    }
+    return plain;
+}
+
+class LabelAccessible : public ControlAccessible {
+public:
+    explicit LabelAccessible(LabelWidget* w) : ControlAccessible(w, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
         // Captions are drawn literally, so "&" is no access key here.
         if (t == QAccessible::Name) return static_cast<const LabelWidget*>(widget())->caption;
-        return QAccessibleWidget::text(t);
+        return ControlAccessible::text(t);
     }
 };
 
 // The clip shows as the media player's icon; it reads as the file it plays.
-class ClipAccessible : public QAccessibleWidget {
+class ClipAccessible : public ControlAccessible {
 public:
-    explicit ClipAccessible(MediaClipWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+    explicit ClipAccessible(MediaClipWidget* w) : ControlAccessible(w, QAccessible::Graphic) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return widget()->toolTip();
-        return QAccessibleWidget::text(t);
+        return ControlAccessible::text(t);
     }
 };
 
-// Our widgets carry no meta-object of their own, so Qt asks about them as
-// plain "QWidget"s; the factory tells them apart by their C++ type.
-QAccessibleInterface* describe(const QString& className, QObject* object) {
-    if (className != QLatin1String("QWidget")) return nullptr;
-    if (auto* label = dynamic_cast<LabelWidget*>(object)) return new LabelAccessible(label);
-    if (auto* picture = dynamic_cast<PictureWidget*>(object)) return new QAccessibleWidget(picture, QAccessible::Graphic);
-    if (auto* clip = dynamic_cast<MediaClipWidget*>(object)) return new ClipAccessible(clip);
-    if (auto* window = dynamic_cast<FormWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
-    if (auto* area = dynamic_cast<ClientArea*>(object); area && area->hasPicture())
-        return new QAccessibleWidget(area, QAccessible::Graphic);
+// A button reads its caption and can be pressed. The press comes a moment
+// later, as a click would, so that a box it opens does not hold up the
+// screen reader that asked; it is refused if a box is up by then.
+class ButtonAccessible : public ControlAccessible {
+public:
+    explicit ButtonAccessible(ButtonWidget* w) : ControlAccessible(w, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+            case QAccessible::Name:
+                if (widget()->accessibleName().isEmpty()) return withoutAccessKeys(button()->text());
+                break;
+            case QAccessible::Accelerator:
+                if (button()->isDefault()) return QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText);
+                return QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
+            default:
+                break;
+        }
+        return ControlAccessible::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = ControlAccessible::state();
+        s.pressed = button()->isDown();
+        s.defaultButton = button()->isDefault();
+        return s;
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (button()->isEnabled()) names << pressAction();
+        return names + ControlAccessible::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action != pressAction()) {
+            ControlAccessible::doAction(action);
+            return;
+        }
+        if (!mayAct()) return;
+        QMetaObject::invokeMethod(
+            button(),
+            [b = QPointer<QPushButton>(button())] {
+                if (b && b->isEnabled() && !blocked(b)) b->click();
+            },
+            Qt::QueuedConnection);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == pressAction()) return {QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText)};
+        return ControlAccessible::keyBindingsForAction(action);
+    }
+
+private:
+    QPushButton* button() const { return static_cast<QPushButton*>(widget()); }
+};
+
+// A text box reads its text, character by character if need be, and can be
+// edited; an edit, a new selection or a moved cursor is refused while a box
+// is up.
+class TextBoxAccessible : public ControlAccessible,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface {
+public:
+    explicit TextBoxAccessible(TextBoxWidget* w) : ControlAccessible(w, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+        return ControlAccessible::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return edit()->text();
+        return ControlAccessible::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t != QAccessible::Value) {
+            ControlAccessible::setText(t, text);
+            return;
+        }
+        if (mayAct()) edit()->setText(text);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = ControlAccessible::state();
+        s.editable = !edit()->isReadOnly();
+        s.readOnly = edit()->isReadOnly();
+        s.selectableText = true;
+        return s;
+    }
+
+    // Reading.
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index != 0 || !edit()->hasSelectedText()) return;
+        *start = edit()->selectionStart();
+        *end = *start + edit()->selectedText().size();
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    QString text(int start, int end) const override { return edit()->text().mid(start, end - start); }
+    int characterCount() const override { return int(edit()->text().size()); }
+    QRect characterRect(int offset) const override {
+        const QRect r = edit()->characterRect(offset);
+        return r.isNull() ? r : QRect(edit()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+    // Changing.
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0 && mayAct()) edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0 && mayAct()) edit()->setSelection(start, end - start);
+    }
+    void setCursorPosition(int position) override {
+        if (mayAct()) edit()->setCursorPosition(position);
+    }
+    void scrollToSubstring(int start, int end) override {
+        setCursorPosition(end);
+        setCursorPosition(start);
+    }
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        if (mayAct()) edit()->setText(edit()->text().replace(start, end - start, text));
+    }
+
+private:
+    TextBoxWidget* edit() const { return static_cast<TextBoxWidget*>(widget()); }
+};
+
+// Qt asks for each class name of an object's type in turn, most derived
+// first; our widgets are told apart by their C++ type at the first asking.
+QAccessibleInterface* describe(const QString&, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* w = static_cast<QWidget*>(object);
+    if (auto* label = dynamic_cast<LabelWidget*>(w)) return new LabelAccessible(label);
+    if (auto* button = dynamic_cast<ButtonWidget*>(w)) return new ButtonAccessible(button);
+    if (auto* box = dynamic_cast<TextBoxWidget*>(w)) return new TextBoxAccessible(box);
+    if (dynamic_cast<PictureWidget*>(w)) return new ControlAccessible(w, QAccessible::Graphic);
+    if (auto* clip = dynamic_cast<MediaClipWidget*>(w)) return new ClipAccessible(clip);
+    if (dynamic_cast<FormWindow*>(w)) return new ControlAccessible(w, QAccessible::Window);
+    if (auto* area = dynamic_cast<ClientArea*>(w))
+        return new ControlAccessible(w, area->hasPicture() ? QAccessible::Graphic : QAccessible::Client);
     return nullptr;
 }
+
+void ignore(QAccessibleEvent*) {}
 
 }  // namespace
 
@@ -52,5 +225,9 @@ void announceCaption(QWidget* label) {
     QAccessibleEvent e(label, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&e);
 }
+
+HeldBack::HeldBack() : previous_(QAccessible::installUpdateHandler(ignore)) {}
+
+HeldBack::~HeldBack() { QAccessible::installUpdateHandler(previous_); }
 
 }  // namespace rt::detail

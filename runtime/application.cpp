@@ -15,6 +15,7 @@
 #include <set>
 
 #include "runtime/accessibility.h"
+#include "runtime/blocking.h"
 #include "runtime/caption_fit.h"
 #include "runtime/form_access.h"
 #include "runtime/form.h"
@@ -100,7 +101,11 @@ private:
         }
         const Step step = std::move(steps_.front());
         steps_.pop_front();
-        step();
+        {
+            // What is built and drawn here is never seen.
+            const detail::HeldBack quiet;
+            step();
+        }
         timer_.start(0);
     }
 
@@ -216,6 +221,7 @@ void setUpApplication(int& argc, char** argv) {
     QApplication::setWindowIcon(iconFor(svg(":/assets/icon.svg")));
     QApplication::setQuitOnLastWindowClosed(false);
     detail::installAccessibility();
+    detail::installBlocking();
 }
 
 int runApplication(int argc, char** argv, const std::function<void()>& start,

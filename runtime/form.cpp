@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <map>
 
+#include "runtime/blocking.h"
 #include "runtime/form_access.h"
 #include "runtime/task_bar.h"
 #include "runtime/widgets.h"
@@ -27,7 +28,10 @@ struct Form::Impl {
     bool everShown = false;
     bool showInTaskbar = true;
 
+    // Every click, key, menu command and close box of the window comes
+    // through here; while a message box waits for its answer, none runs.
     void fire(const std::string& control) {
+        if (boxOpen()) return;
         auto it = handlers.find(control);
         if (it != handlers.end() && it->second) {
             auto handler = it->second;  // the handler may unload this form
@@ -178,13 +182,17 @@ void Form::load() {
     impl.window = window;
 
     window->client->onClick = [&impl] {
-        if (impl.backgroundHandler) {
+        if (!boxOpen() && impl.backgroundHandler) {
             auto handler = impl.backgroundHandler;
             handler();
         }
     };
-    window->client->onEnter = [this] { FormAccess::pressEnter(*this); };
-    window->onCloseBox = [this] { unload(); };
+    window->client->onEnter = [this] {
+        if (!boxOpen()) FormAccess::pressEnter(*this);
+    };
+    window->onCloseBox = [this] {
+        if (!boxOpen()) unload();
+    };
 
     onLoad();
 }

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
+
+#include "runtime/blocking.h"
 
 namespace rt {
 namespace {
@@ -13,7 +16,10 @@ MessageBoxes*& scripted() {
 }
 
 int showOnScreen(const std::string& text, int style, const std::string& title) {
-    QMessageBox box(QApplication::activeWindow());
+    // The box belongs to no window, so that no unload can free it while it
+    // waits; it only sits over the window that was active.
+    QWidget* over = QApplication::activeWindow();
+    QMessageBox box;
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(QString::fromStdString(title));
     box.setText(QString::fromStdString(text));
@@ -25,6 +31,11 @@ int showOnScreen(const std::string& text, int style, const std::string& title) {
         case 64: box.setIcon(QMessageBox::Information); break;
         default: break;
     }
+    if (over && over->windowHandle()) {
+        box.winId();  // makes the box's native window, to set its transient parent
+        box.windowHandle()->setTransientParent(over->windowHandle());
+    }
+    const detail::BoxOpen up(&box);
     if ((style & 0x7) == 4) {
         QPushButton* yes = box.addButton(QMessageBox::Yes);
         QPushButton* no = box.addButton(QMessageBox::No);
@@ -43,7 +54,10 @@ int showOnScreen(const std::string& text, int style, const std::string& title) {
 void setMessageBoxes(MessageBoxes* boxes) { scripted() = boxes; }
 
 int msgBox(const std::string& text, int style, const std::string& title) {
-    if (scripted()) return scripted()->show(text, style, title);
+    if (scripted()) {
+        const detail::BoxOpen up;
+        return scripted()->show(text, style, title);
+    }
     return showOnScreen(text, style, title);
 }
 

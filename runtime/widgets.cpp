@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 #include <limits>
 
+#include "runtime/blocking.h"
 #include "runtime/caption_fit.h"
 #include "runtime/fonts.h"
 #include "runtime/pictures.h"
@@ -134,11 +136,14 @@ void MediaClipWidget::paintEvent(QPaintEvent*) {
 
 void MediaClipWidget::mouseDoubleClickEvent(QMouseEvent* e) {
     e->accept();
-    if (e->button() == Qt::LeftButton) openWithDesktop(besideProgram(file_.toStdString()));
+    if (e->button() == Qt::LeftButton && !boxOpen()) openWithDesktop(besideProgram(file_.toStdString()));
 }
 
-ButtonWidget::ButtonWidget(QWidget* parent, const ControlDesign& d)
-    : QPushButton(QString::fromStdString(d.caption), parent) {
+ButtonWidget::ButtonWidget(QWidget* parent, const ControlDesign& d) : QPushButton(parent) {
+    // The caption is set only now that this is a ButtonWidget: setting it
+    // tells assistive technology, which then takes the button's accessible
+    // side for good, and that must be ours.
+    setText(QString::fromStdString(d.caption));
     applyCommon(this, d);
     setDefault(d.isDefault);
     setAutoDefault(false);
@@ -174,6 +179,17 @@ TextBoxWidget::TextBoxWidget(QWidget* parent, const ControlDesign& d) : QLineEdi
     pal.setColor(QPalette::Base, color(d.back, QPalette::Base));
     pal.setColor(QPalette::Text, color(d.fore, QPalette::Text));
     setPalette(pal);
+}
+
+QRect TextBoxWidget::characterRect(int offset) const {
+    const QString t = text();
+    if (offset < 0 || offset >= t.size()) return {};
+    // Measured from the cursor, which the box places itself.
+    const QFontMetrics fm(font());
+    const QRect cursor = cursorRect();
+    const int x = cursor.center().x() + fm.horizontalAdvance(t.left(offset)) -
+                  fm.horizontalAdvance(t.left(cursorPosition()));
+    return QRect(x, cursor.top(), fm.horizontalAdvance(t.mid(offset, 1)), fm.height());
 }
 
 ClientArea::ClientArea(QWidget* parent, const FormDesign& d)

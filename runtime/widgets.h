@@ -101,6 +101,9 @@ public:
 class TextBoxWidget : public QLineEdit {
 public:
     TextBoxWidget(QWidget* parent, const ControlDesign& d);
+    // Where the character at `offset` is drawn, in the box's coordinates;
+    // empty past the end.
+    QRect characterRect(int offset) const;
 };
 
 // The inner area of a window: its background colour and picture, a click

@@ -1,9 +1,12 @@
 // What a screen reader learns of the windows: a window reads as a window by
 // its title; every label reads its caption as a static text, also after the
 // game changes it; a greyed label reads as disabled; pictures read as
-// pictures. Qt's own controls speak for themselves.
+// pictures; a button reads its caption and can be pressed, a text box reads
+// and edits its text, and neither does anything while a box is up.
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 #include "dialogues/dialogue_windows.h"
@@ -13,9 +16,11 @@
 #include "frame/inven.h"
 #include "frame/player_name.h"
 #include "frame/saved_games.h"
+#include "frame/saved_line.h"
 #include "frame/title.h"
 #include "runtime/form_access.h"
 #include "support/driver.h"
+#include "support/real_boxes.h"
 #include "town/alley.h"
 #include "town/bar.h"
 #include "town/city_screen.h"
@@ -136,4 +141,93 @@ TEST_F(Accessibility, PicturesAndAPictureBackgroundReadAsPicturesAndTheClipByIts
         EXPECT_EQ(a->role(), c.role) << c.form->name() << (c.control ? "." + c.control->name() : "");
     }
     EXPECT_EQ(nameOf(accessibleOf(widgetOf(town::CityScreen().OLE1))), "Virizaru.avi");
+}
+
+TEST_F(Accessibility, AButtonReadsItsCaptionAndIsPressedAMomentLater) {
+    Title().show();
+    QAccessibleInterface* newGame = accessibleOf(widgetOf(Title().Command1));
+    ASSERT_TRUE(newGame && newGame->actionInterface());
+    EXPECT_EQ(newGame->role(), QAccessible::Button);
+    EXPECT_EQ(nameOf(newGame), "New Game");
+    EXPECT_TRUE(newGame->state().defaultButton);
+    EXPECT_EQ(nameOf(accessibleOf(widgetOf(Title().Command3))), "Exit");
+    EXPECT_EQ(accessibleOf(widgetOf(Title().Command3))->text(QAccessible::Accelerator), "Alt+X");
+    EXPECT_TRUE(newGame->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    newGame->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(isOpen(Title())) << "the press comes once the screen reader has its answer";
+    letEventsRun(20);
+    settle();
+    EXPECT_EQ(openWindows(), std::vector<std::string>{"PlayerNamebo"});
+}
+
+TEST_F(Accessibility, ATextBoxReadsAndEditsItsText) {
+    PlayerNamebo().show();
+    type(PlayerNamebo().Text1, "Ann");
+    QAccessibleInterface* name = accessibleOf(widgetOf(PlayerNamebo().Text1));
+    ASSERT_TRUE(name && name->textInterface() && name->editableTextInterface());
+    EXPECT_EQ(name->role(), QAccessible::EditableText);
+    EXPECT_TRUE(name->state().editable);
+    EXPECT_EQ(name->text(QAccessible::Value).toStdString(), "Ann");
+    EXPECT_EQ(name->textInterface()->characterCount(), 3);
+    EXPECT_EQ(name->textInterface()->cursorPosition(), 3);
+    EXPECT_EQ(name->textInterface()->text(1, 3).toStdString(), "nn");
+    const QRect a = name->textInterface()->characterRect(0), n = name->textInterface()->characterRect(1);
+    EXPECT_TRUE(a.isValid() && n.isValid());
+    EXPECT_GT(n.left(), a.left());
+    EXPECT_EQ(name->textInterface()->offsetAtPoint(n.center()), 1);
+    name->editableTextInterface()->insertText(0, "J");
+    name->editableTextInterface()->replaceText(1, 2, "a");
+    name->editableTextInterface()->deleteText(3, 4);
+    EXPECT_EQ(PlayerNamebo().Text1.text(), "Jan");
+    name->textInterface()->setSelection(0, 1, 3);
+    int start = -1, end = -1;
+    name->textInterface()->selection(0, &start, &end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(1, 3));
+    name->setText(QAccessible::Value, "Bo");
+    click(PlayerNamebo().Command1);
+    EXPECT_EQ(GameState.PlayerName, "Bo");
+}
+
+// Under a box, assistive technology can press no button and edit no text
+// box of any window; a press it asked for is not made later either.
+TEST_F(Accessibility, UnderABoxNoButtonOrTextBoxOfAnyWindowDoesAnything) {
+    std::vector<rt::Form*> windows;
+    for (rt::Form* f : everyWindow()) f->load();
+    for (rt::Form* f : everyWindow())
+        if (f->loaded()) windows.push_back(f);  // some loads unload others
+    GameState.Money = 500;
+    const frame::GameRecord before = GameState;
+    int buttons = 0, textBoxes = 0;
+    boxes.whileShown = [&](const Box&) {
+        for (rt::Form* f : windows) {
+            for (QWidget* w : innerAreaOf(*f)->findChildren<QWidget*>()) {
+                QAccessibleInterface* a = accessibleOf(w);
+                if (!a || w->objectName().isEmpty()) continue;
+                if (qobject_cast<QPushButton*>(w)) {
+                    ++buttons;
+                    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                    a->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+                }
+                if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+                    ++textBoxes;
+                    const QString was = edit->text();
+                    a->editableTextInterface()->insertText(0, "x");
+                    a->setText(QAccessible::Value, "y");
+                    EXPECT_EQ(edit->text(), was) << f->name();
+                }
+            }
+        }
+    };
+    Title().show();
+    const std::vector<std::string> open = openWindows();
+    click(Title().Command2);  // the story
+    boxes.whileShown = nullptr;
+    letEventsRun(150);
+    settle();
+    EXPECT_GT(buttons, 30);
+    EXPECT_GE(textBoxes, 3);
+    EXPECT_EQ(boxes.shown.size(), 1u) << "no press made a box";
+    EXPECT_TRUE(savedLine(GameState) == savedLine(before) && GameState.FileMode == before.FileMode);
+    for (rt::Form* f : windows) EXPECT_TRUE(f->loaded()) << f->name() << " was unloaded";
+    EXPECT_EQ(openWindows(), open);
 }
