@@ -3,24 +3,29 @@
 // accessibility bus when a caption changes or a choice greys.
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QEventLoop>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QTimer>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <set>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "dialogues/dialogue_windows.h"
 #include "frame/con.h"
+#include "frame/new_game.h"
 #include "frame/title.h"
+#include "runtime/application.h"
 #include "support/driver.h"
+#include "support/real_boxes.h"
 #include "town/school.h"
 #include "town/town_square.h"
+#include "x11/accessibility_bus.h"
 
 using namespace drive;
 using namespace frame;
@@ -108,31 +113,27 @@ struct Heard {
     QAccessible::Event type;
     std::string name;  // the object's name when the event came
     bool disabled;     // and its state
+    std::string form;  // the form whose window it is in; empty for none
 };
 std::vector<Heard>* heard = nullptr;
+
+// The form whose loaded window holds a widget (a menu counts as part of
+// the window it drops from), or "" for none.
+std::string formOf(const QObject* object) {
+    const auto* w = qobject_cast<const QWidget*>(object);
+    if (!w) return "(no widget)";
+    const QWidget* window = w->window();
+    while (window->windowType() == Qt::Popup && window->parentWidget()) window = window->parentWidget()->window();
+    for (rt::Form* f : rt::Form::all())
+        if (windowOf(*f) == window) return f->name();
+    return {};
+}
 
 void listen(QAccessibleEvent* e) {
     if (!heard) return;
     QAccessibleInterface* a = e->accessibleInterface();
     heard->push_back({e->object(), e->type(), a ? a->text(QAccessible::Name).toStdString() : std::string(),
-                      a && a->state().disabled});
-}
-
-// Waits for Qt to join the accessibility bus, as it does when a screen
-// reader runs; false if it never does.
-bool accessibilityOn() {
-    struct Waiter : QAccessible::ActivationObserver {
-        QEventLoop loop;
-        void accessibilityActiveChanged(bool active) override {
-            if (active) loop.quit();
-        }
-    } waiter;
-    if (QAccessible::isActive()) return true;
-    QAccessible::installActivationObserver(&waiter);
-    QTimer::singleShot(20000, &waiter.loop, &QEventLoop::quit);  // the bus is not coming
-    if (!QAccessible::isActive()) waiter.loop.exec();
-    QAccessible::removeActivationObserver(&waiter);
-    return QAccessible::isActive();
+                      a && a->state().disabled, formOf(e->object())});
 }
 
 }  // namespace
@@ -194,4 +195,36 @@ TEST_F(ScreenReader, HearsAChoiceGreyAndTheReplyComeUp) {
     const std::vector<Heard> reply = eventsFor(mayor.Lab2, QAccessible::NameChanged);
     ASSERT_EQ(reply.size(), 1u);
     EXPECT_EQ(reply[0].name, mayor.Lab2.caption());
+}
+
+TEST_F(ScreenReader, HearsNothingOfTheWindowsBuiltAheadOffTheScreen) {
+    rt::prepareAheadOnceShown(frame::everyWindow);  // as the game's start does
+    // Every other window is built ahead, drawn and let go, one after another.
+    struct Builds : QObject {
+        std::set<std::string> names;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Polish && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow() &&
+                !o->objectName().isEmpty() && formOf(o).empty())
+                names.insert(o->objectName().toStdString());
+            return false;
+        }
+    } builds;
+    Title().show();  // its first paint starts the work ahead
+    events.clear();  // from here on, every window loaded is the title's
+    qApp->installEventFilter(&builds);
+    std::set<std::string>& builtAhead = builds.names;
+    auto oneBuiltNow = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (!top->objectName().isEmpty() && formOf(top).empty()) return true;
+        return false;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 60000 && (builtAhead.size() < rt::Form::all().size() - 1 || oneBuiltNow())) letEventsRun(5);
+    qApp->removeEventFilter(&builds);
+    ASSERT_EQ(builtAhead.size(), rt::Form::all().size() - 1) << "not every window was built ahead";
+    int aboutUnseen = 0;
+    for (const Heard& h : events)
+        if (h.form.empty()) ++aboutUnseen;
+    EXPECT_EQ(aboutUnseen, 0) << "events about objects of windows built ahead, which nobody sees";
 }

@@ -1,0 +1,88 @@
+#include "x11/accessibility_bus.h"
+
+#include <QAccessible>
+#include <QDBusArgument>
+#include <QDBusPendingCall>
+#include <QDBusReply>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+
+namespace drive {
+
+bool accessibilityOn() {
+    struct Waiter : QAccessible::ActivationObserver {
+        QEventLoop loop;
+        void accessibilityActiveChanged(bool active) override {
+            if (active) loop.quit();
+        }
+    } waiter;
+    if (QAccessible::isActive()) return true;
+    QAccessible::installActivationObserver(&waiter);
+    QTimer::singleShot(20000, &waiter.loop, &QEventLoop::quit);  // the bus is not coming
+    if (!QAccessible::isActive()) waiter.loop.exec();
+    QAccessible::removeActivationObserver(&waiter);
+    return QAccessible::isActive();
+}
+
+namespace {
+
+QString busAddress() {
+    const QDBusReply<QString> address = QDBusConnection::sessionBus().call(
+        QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"));
+    return address.isValid() ? address.value() : QString();
+}
+
+const char* const kReader = "kestrune-test-reader";
+
+}  // namespace
+
+ScreenReaderBus::ScreenReaderBus() : bus_(QDBusConnection::connectToBus(busAddress(), kReader)) {}
+
+ScreenReaderBus::~ScreenReaderBus() { QDBusConnection::disconnectFromBus(kReader); }
+
+QString ScreenReaderBus::game() const {
+    // The registry answers by itself, so a plain blocking call will do.
+    const QDBusMessage reply = bus_.call(QDBusMessage::createMethodCall(
+        "org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root", "org.a11y.atspi.Accessible", "GetChildren"));
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+    // An array of (bus name, object path), one for each application.
+    const QDBusArgument list = reply.arguments().first().value<QDBusArgument>();
+    QString last;
+    list.beginArray();
+    while (!list.atEnd()) {
+        QString name;
+        QDBusObjectPath path;
+        list.beginStructure();
+        list >> name >> path;
+        list.endStructure();
+        last = name;
+    }
+    list.endArray();
+    return last;  // the game is the only application on this bus
+}
+
+bool ScreenReaderBus::listenFor(const QString& event) {
+    QDBusMessage m = QDBusMessage::createMethodCall("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                                                    "org.a11y.atspi.Registry", "RegisterEvent");
+    m.setArguments({event, QStringList(), QString()});
+    return bus_.call(m).type() == QDBusMessage::ReplyMessage;
+}
+
+QString ScreenReaderBus::pathOf(QWidget* w) {
+    return "/org/a11y/atspi/accessible/" + QString::number(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(w)));
+}
+
+QDBusMessage ScreenReaderBus::call(const QString& path, const QString& interface, const QString& method,
+                                   const QVariantList& arguments) {
+    QDBusMessage m = QDBusMessage::createMethodCall(game(), path, interface, method);
+    m.setArguments(arguments);
+    QDBusPendingCall pending = bus_.asyncCall(m, 5000);
+    QElapsedTimer clock;
+    clock.start();
+    while (!pending.isFinished() && clock.elapsed() < 6000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return pending.isFinished() ? pending.reply() : QDBusMessage();
+}
+
+}  // namespace drive
