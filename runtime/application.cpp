@@ -42,6 +42,7 @@ using Step = std::function<void()>;
 // (the pictures as far as they fit their budget), so the real first opening
 // finds it ready. A click or a key holds the work off for a moment, so that
 // what it opens is never kept waiting for more than the step under way.
+// Assistive technology hears nothing of it: no one ever sees those windows.
 class Ahead : public QObject {
 public:
     Ahead() {

@@ -570,9 +570,10 @@ void RandomPlay::play() {
     std::unique_ptr<ScreenReaderBus> reader;
     if (QGuiApplication::platformName() == "xcb" && accessibilityOn()) {
         reader = std::make_unique<ScreenReaderBus>();
-        const bool listening = reader->connected() && reader->listenFor("object:state-changed");
-        std::printf("a screen reader %s on the accessibility bus\n", listening ? "listens" : "could not listen");
-        letEventsRun(500);  // the bridge hears of it
+        const bool listening = reader->connected() && reader->listenFor("object:state-changed") &&
+                               ScreenReaderBus::keysHeldBack();
+        std::printf("a screen reader %s on the accessibility bus\n",
+                    listening ? "listens, and the game holds each key back for it," : "could not listen");
     }
     Watchdog watchdog(60);
     watchdog_ = &watchdog;

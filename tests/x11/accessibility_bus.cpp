@@ -6,6 +6,8 @@
 #include <QDBusReply>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -68,6 +70,23 @@ bool ScreenReaderBus::listenFor(const QString& event) {
                                                     "org.a11y.atspi.Registry", "RegisterEvent");
     m.setArguments({event, QStringList(), QString()});
     return bus_.call(m).type() == QDBusMessage::ReplyMessage;
+}
+
+bool ScreenReaderBus::keysHeldBack() {
+    // A key to a box of our own: held back, it is not there at once.
+    QLineEdit probe;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000) {
+        QTest::keyClick(&probe, Qt::Key_X);
+        const bool held = probe.text().isEmpty();
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (held) return true;
+        probe.clear();
+    }
+    return false;
 }
 
 QString ScreenReaderBus::pathOf(QWidget* w) {

@@ -26,6 +26,9 @@ public:
     // does at its start; from then on the game's bridge also holds each key
     // back until the bus has heard of it. False if the registry refuses.
     bool listenFor(const QString& event);
+    // Waits until the bridge holds keys back (it learns of a listener a
+    // moment after the registry); false if it never does.
+    static bool keysHeldBack();
     // The path of a widget's accessible object on the bus.
     static QString pathOf(QWidget* w);
     // A call on one of the game's objects, answered while the event loop

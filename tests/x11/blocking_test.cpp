@@ -66,7 +66,7 @@ TEST_F(BlockedOnTheDesktop, EnterAndAnImmediateClickOnOkGiveOneHelloAndTheWelcom
     ScreenReaderBus reader;
     ASSERT_TRUE(reader.connected());
     ASSERT_TRUE(reader.listenFor("object:state-changed"));
-    letEventsRun(500);  // the bridge hears of the listener
+    ASSERT_TRUE(ScreenReaderBus::keysHeldBack()) << "the bridge does not hold keys back";
     Title().show();
     click(Title().Command1);
     letEventsRun(50);
