@@ -8,7 +8,9 @@
 #include <QAccessibleInterface>
 #include <QAction>
 #include <QKeyEvent>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTest>
 #include <QWindow>
 
@@ -175,6 +177,31 @@ TEST_F(BlockedUnderABox, ConsNewGameTriggeredUnderTheAboutBoxStartsNoNewGame) {
     pickMenu(Con().mnuSave);
     EXPECT_TRUE(isOpen(Form1()));
     EXPECT_EQ(GameState.FileMode, 1);
+}
+
+TEST_F(BlockedUnderABox, AMenuAScreenReaderOpensUnderABoxClosesAtOnce) {
+    Con().show();
+    auto* bar = windowOf(Con())->findChild<QMenuBar*>();
+    ASSERT_TRUE(bar);
+    QAccessibleInterface* file = QAccessible::queryAccessibleInterface(bar)->child(0);
+    ASSERT_TRUE(file && file->actionInterface());
+    ASSERT_EQ(file->text(QAccessible::Name).toStdString(), "File");
+    bool stillOpen = true;
+    {
+        WhileTheNextBoxIsUp during([&] {
+            file->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+            letEventsRun(50);
+            stillOpen = QApplication::activePopupWidget() != nullptr;
+        });
+        pickMenu(Con().mnuabou);
+        ASSERT_TRUE(during.ran());
+    }
+    EXPECT_FALSE(stillOpen) << "a menu of a window under the box stayed open";
+    // With no box up the same action opens the menu.
+    file->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    letEventsRun(50);
+    EXPECT_NE(QApplication::activePopupWidget(), nullptr);
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
 }
 
 TEST_F(BlockedUnderABox, TheBoxOutlivesTheWindowItWasShownOver) {
