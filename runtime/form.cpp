@@ -28,15 +28,14 @@ struct Form::Impl {
     bool everShown = false;
     bool showInTaskbar = true;
 
-    // Every click, key, menu command and close box of the window comes
-    // through here; while a message box waits for its answer, none runs.
+    // Every handler of the window runs through here; while a message box
+    // waits for its answer, none does.
+    static void run(std::function<void()> handler) {  // a copy: the handler may unload this form
+        if (handler && !boxOpen()) handler();
+    }
     void fire(const std::string& control) {
-        if (boxOpen()) return;
         auto it = handlers.find(control);
-        if (it != handlers.end() && it->second) {
-            auto handler = it->second;  // the handler may unload this form
-            handler();
-        }
+        if (it != handlers.end()) run(it->second);
     }
 };
 
@@ -181,15 +180,9 @@ void Form::load() {
     FormWindow* window = buildWindow(d, name_, impl);
     impl.window = window;
 
-    window->client->onClick = [&impl] {
-        if (!boxOpen() && impl.backgroundHandler) {
-            auto handler = impl.backgroundHandler;
-            handler();
-        }
-    };
-    window->client->onEnter = [this] {
-        if (!boxOpen()) FormAccess::pressEnter(*this);
-    };
+    window->client->onClick = [&impl] { Impl::run(impl.backgroundHandler); };
+    // Enter presses a button, whose click runs through fire.
+    window->client->onEnter = [this] { FormAccess::pressEnter(*this); };
     window->onCloseBox = [this] {
         if (!boxOpen()) unload();
     };

@@ -17,6 +17,7 @@
 // the same game again.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
@@ -28,18 +29,17 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
-#include <mutex>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <set>
 #include <sys/stat.h>
@@ -458,7 +458,6 @@ private:
     std::set<std::string> reached_;
     std::map<std::string, int> boxesSeen_;
     size_t endsSeen_ = 0;
-    int starts_ = 1;
 };
 
 void RandomPlay::fail(const std::string& what) {
@@ -481,7 +480,6 @@ void RandomPlay::startOver() {
     settle();
     frame::GameState = frame::GameRecord{};
     frame::Title().show();
-    ++starts_;
 }
 
 void RandomPlay::step() {

@@ -1,8 +1,8 @@
 #include "support/real_boxes.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTest>

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "support/real_boxes.h"
+
 namespace drive {
 
 bool accessibilityOn() {
@@ -80,9 +82,7 @@ bool ScreenReaderBus::keysHeldBack() {
     while (clock.elapsed() < 20000) {
         QTest::keyClick(&probe, Qt::Key_X);
         const bool held = probe.text().isEmpty();
-        QElapsedTimer settle;
-        settle.start();
-        while (settle.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        letEventsRun(200);
         if (held) return true;
         probe.clear();
     }
