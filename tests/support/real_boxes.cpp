@@ -24,6 +24,10 @@ void letEventsRun(int ms) {
     while (clock.elapsed() < ms);
 }
 
+void letTurnsRun(int turns) {
+    for (int i = 0; i < turns; ++i) QCoreApplication::processEvents();
+}
+
 BoxWatch::BoxWatch() { qApp->installEventFilter(this); }
 
 BoxWatch::~BoxWatch() { qApp->removeEventFilter(this); }

@@ -58,4 +58,9 @@ private:
 // Lets posted events, queued presses and timers run for `ms` milliseconds.
 void letEventsRun(int ms);
 
+// Lets posted events, queued presses and the timers that are due run for
+// `turns` turns of the event loop, however long each takes: the same turns
+// on a fast machine and a loaded one.
+void letTurnsRun(int turns);
+
 }  // namespace drive

@@ -1,0 +1,15 @@
+#pragma once
+// Input that Qt finishes on a timer of real time: a button pressed by its
+// access key or through accessibility is let go a tenth of a second later
+// (its click comes then), and for a moment after a double click a click on
+// a text box selects all of it. The random play lets such timers run out
+// before its next action, so that the action meets the same game however
+// fast the machine is.
+
+namespace monkey {
+
+// Whether a button or a text box of a window on the window system still
+// has such a timer running.
+bool inputStillPending();
+
+}  // namespace monkey
