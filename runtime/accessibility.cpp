@@ -2,13 +2,28 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QKeySequence>
 #include <QPointer>
+#include <algorithm>
 
+#include "runtime/announcements.h"
 #include "runtime/blocking.h"
+#include "runtime/menu_item_accessible.h"
+#include "runtime/text_pieces.h"
 #include "runtime/widgets.h"
 
 namespace rt::detail {
+
+QString withoutAccessKeys(const QString& caption) {
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && ++i == caption.size()) break;  // the next character stands as it is
+        plain += caption[i];
+    }
+    return plain;
+}
+
 namespace {
 
 // Every control of ours speaks through one of these. Whatever assistive
@@ -28,17 +43,6 @@ public:
 protected:
     bool mayAct() const { return !blocked(widget()); }
 };
-
-// A caption without its access-key marks: "&New Game" reads "New Game",
-// "&&" reads "&".
-QString withoutAccessKeys(const QString& caption) {
-    QString plain;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && ++i == caption.size()) break;  // the next character stands as it is
-        plain += caption[i];
-    }
-    return plain;
-}
 
 class LabelAccessible : public ControlAccessible {
 public:
@@ -166,6 +170,16 @@ public:
     int offsetAtPoint(const QPoint& point) const override {
         return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
     }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
+        return pieceAround(Around::At, offset, boundary, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                             int* end) const override {
+        return pieceAround(Around::Before, offset, boundary, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
+        return pieceAround(Around::After, offset, boundary, start, end);
+    }
     QString attributes(int, int* start, int* end) const override {
         *start = 0;
         *end = characterCount();
@@ -190,16 +204,33 @@ public:
     void deleteText(int start, int end) override { replaceText(start, end, {}); }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int start, int end, const QString& text) override {
-        if (mayAct()) edit()->setText(edit()->text().replace(start, end - start, text));
+        if (!mayAct()) return;
+        // A range given end first, or reaching past the text, stands for
+        // the part of the text it covers; -1 is the end, as readers mean it.
+        const int length = characterCount();
+        if (end == -1) end = length;
+        if (start > end) std::swap(start, end);
+        start = std::clamp(start, 0, length);
+        end = std::clamp(end, 0, length);
+        edit()->setText(edit()->text().replace(start, end - start, text));
     }
 
 private:
     TextBoxWidget* edit() const { return static_cast<TextBoxWidget*>(widget()); }
+
+    QString pieceAround(Around which, int offset, QAccessible::TextBoundaryType boundary, int* start,
+                        int* end) const {
+        const TextPiece p = textPiece(edit()->text(), offset, edit()->cursorPosition(), boundary, which);
+        *start = p.start;
+        *end = p.end;
+        return p.text;
+    }
 };
 
 // Qt asks for each class name of an object's type in turn, most derived
 // first; our widgets are told apart by their C++ type at the first asking.
 QAccessibleInterface* describe(const QString&, QObject* object) {
+    if (auto* action = qobject_cast<QAction*>(object)) return describeMenuItem(action);
     if (!object || !object->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(object);
     if (auto* label = dynamic_cast<LabelWidget*>(w)) return new LabelAccessible(label);
@@ -213,20 +244,11 @@ QAccessibleInterface* describe(const QString&, QObject* object) {
     return nullptr;
 }
 
-void ignore(QAccessibleEvent*) {}
-
 }  // namespace
 
-void installAccessibility() { QAccessible::installFactory(describe); }
-
-void announceCaption(QWidget* label) {
-    if (!QAccessible::isActive()) return;  // nobody listening
-    QAccessibleEvent e(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&e);
+void installAccessibility() {
+    QAccessible::installFactory(describe);
+    tellOnlyOfWhatIsOnTheScreen();
 }
-
-HeldBack::HeldBack() : previous_(QAccessible::installUpdateHandler(ignore)) {}
-
-HeldBack::~HeldBack() { QAccessible::installUpdateHandler(previous_); }
 
 }  // namespace rt::detail

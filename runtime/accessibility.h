@@ -6,31 +6,15 @@
 // mark, a text box by its text. What it asks a control to do is refused
 // while a message box is up (runtime/blocking.h).
 
-#include <QAccessible>
-
-class QWidget;
+#include <QString>
 
 namespace rt::detail {
 
 // Once, after the application is made.
 void installAccessibility();
 
-// Tells assistive technology that a label's caption has changed, so that a
-// screen reader reads each new answer in the Control box.
-void announceCaption(QWidget* label);
-
-// For as long as one is held, nothing is told to assistive technology: the
-// windows built ahead off the screen (never shown, soon gone) would
-// otherwise announce objects that nobody can see.
-class HeldBack {
-public:
-    HeldBack();
-    ~HeldBack();
-    HeldBack(const HeldBack&) = delete;
-    HeldBack& operator=(const HeldBack&) = delete;
-
-private:
-    QAccessible::UpdateHandler previous_;
-};
+// A caption without its access-key marks: "&New Game" reads "New Game",
+// "&&" reads "&".
+QString withoutAccessKeys(const QString& caption);
 
 }  // namespace rt::detail

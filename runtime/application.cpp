@@ -15,6 +15,7 @@
 #include <set>
 
 #include "runtime/accessibility.h"
+#include "runtime/announcements.h"
 #include "runtime/blocking.h"
 #include "runtime/caption_fit.h"
 #include "runtime/form_access.h"

@@ -18,14 +18,6 @@ std::vector<QPointer<QWidget>>& boxesUp() {
     return boxes;
 }
 
-// The window a widget belongs to; for a popup (a menu), the window it was
-// opened from.
-const QWidget* ownerOf(const QWidget* w) {
-    const QWidget* window = w->window();
-    while (window->windowType() == Qt::Popup && window->parentWidget()) window = window->parentWidget()->window();
-    return window;
-}
-
 bool isInput(QEvent::Type t) {
     switch (t) {
         case QEvent::KeyPress:
@@ -75,6 +67,12 @@ protected:
 
 }  // namespace
 
+const QWidget* windowHolding(const QWidget* w) {
+    const QWidget* window = w->window();
+    while (window->windowType() == Qt::Popup && window->parentWidget()) window = window->parentWidget()->window();
+    return window;
+}
+
 BoxOpen::BoxOpen(QWidget* box) { boxesUp().emplace_back(box); }
 
 BoxOpen::~BoxOpen() { boxesUp().pop_back(); }
@@ -85,11 +83,11 @@ bool blocked(const QObject* object) {
     if (boxesUp().empty()) return false;
     const QWidget* box = boxesUp().back();
     if (!box || !object) return true;
-    if (object->isWidgetType()) return ownerOf(static_cast<const QWidget*>(object)) != box;
+    if (object->isWidgetType()) return windowHolding(static_cast<const QWidget*>(object)) != box;
     if (object->isWindowType()) {
         const auto* window = static_cast<const QWindow*>(object);
         for (const QWidget* top : QApplication::topLevelWidgets())
-            if (top->windowHandle() == window) return ownerOf(top) != box;
+            if (top->windowHandle() == window) return windowHolding(top) != box;
         return true;
     }
     // A shortcut of a menu command; the box has none.

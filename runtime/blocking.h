@@ -24,6 +24,10 @@ public:
 
 bool boxOpen();
 
+// The window a widget belongs to; for a popup (a menu), the window it was
+// opened from.
+const QWidget* windowHolding(const QWidget* w);
+
 // Whether input for `object` must be refused: a box is up and the object
 // is no part of it (a widget, a native window or a menu command).
 bool blocked(const QObject* object);

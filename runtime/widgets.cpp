@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -184,12 +185,31 @@ TextBoxWidget::TextBoxWidget(QWidget* parent, const ControlDesign& d) : QLineEdi
 QRect TextBoxWidget::characterRect(int offset) const {
     const QString t = text();
     if (offset < 0 || offset >= t.size()) return {};
+    const std::vector<int>& left = characterLefts();
     // Measured from the cursor, which the box places itself.
-    const QFontMetrics fm(font());
     const QRect cursor = cursorRect();
-    const int x = cursor.center().x() + fm.horizontalAdvance(t.left(offset)) -
-                  fm.horizontalAdvance(t.left(cursorPosition()));
-    return QRect(x, cursor.top(), fm.horizontalAdvance(t.mid(offset, 1)), fm.height());
+    const int x = cursor.center().x() + left[offset] - left[cursorPosition()];
+    return QRect(x, cursor.top(), left[offset + 1] - left[offset], QFontMetrics(font()).height());
+}
+
+// A screen reader may ask for every character of a long text in turn, so
+// the places are measured once for each text and font, a character (or a
+// letter with its marks) at a time.
+const std::vector<int>& TextBoxWidget::characterLefts() const {
+    const QString t = text();
+    if (t == measuredText_ && font() == measuredFont_ && !measuredLefts_.empty()) return measuredLefts_;
+    measuredText_ = t;
+    measuredFont_ = font();
+    measuredLefts_.assign(t.size() + 1, 0);
+    const QFontMetrics fm(font());
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, t);
+    int x = 0;
+    for (qsizetype from = 0, to = characters.toNextBoundary(); to > from; from = to, to = characters.toNextBoundary()) {
+        for (qsizetype i = from; i < to; ++i) measuredLefts_[i] = x;
+        x += fm.horizontalAdvance(t.mid(from, to - from));
+    }
+    measuredLefts_[t.size()] = x;
+    return measuredLefts_;
 }
 
 ClientArea::ClientArea(QWidget* parent, const FormDesign& d)

@@ -7,8 +7,9 @@
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
-#include "runtime/accessibility.h"
+#include "runtime/announcements.h"
 #include "runtime/design.h"
 
 class QMenuBar;
@@ -104,6 +105,13 @@ public:
     // Where the character at `offset` is drawn, in the box's coordinates;
     // empty past the end.
     QRect characterRect(int offset) const;
+
+private:
+    // The left edge of each character from the start of the text, and its end.
+    const std::vector<int>& characterLefts() const;
+    mutable QString measuredText_;
+    mutable QFont measuredFont_;
+    mutable std::vector<int> measuredLefts_;
 };
 
 // The inner area of a window: its background colour and picture, a click

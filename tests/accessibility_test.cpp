@@ -5,7 +5,9 @@
 // and edits its text, and neither does anything while a box is up.
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QWidget>
 
@@ -230,4 +232,90 @@ TEST_F(Accessibility, UnderABoxNoButtonOrTextBoxOfAnyWindowDoesAnything) {
     EXPECT_TRUE(savedLine(GameState) == savedLine(before) && GameState.FileMode == before.FileMode);
     for (rt::Form* f : windows) EXPECT_TRUE(f->loaded()) << f->name() << " was unloaded";
     EXPECT_EQ(openWindows(), open);
+}
+
+namespace {
+
+// A menu bar's item, or an item of a menu, by the name a reader hears.
+QAccessibleInterface* itemNamed(QAccessibleInterface* parent, const std::string& name) {
+    for (int i = 0; parent && i < parent->childCount(); ++i)
+        if (QAccessibleInterface* c = parent->child(i); nameOf(c) == name) return c;
+    return nullptr;
+}
+
+// Con's menu command `menu` > `command` as a screen reader finds it.
+QAccessibleInterface* conCommand(const std::string& menu, const std::string& command) {
+    QAccessibleInterface* bar = accessibleOf(windowOf(Con())->findChild<QMenuBar*>());
+    QAccessibleInterface* item = itemNamed(bar, menu);
+    return item ? itemNamed(item->child(0), command) : nullptr;
+}
+
+void press(QAccessibleInterface* a, const QString& action = QAccessibleActionInterface::pressAction()) {
+    ASSERT_TRUE(a && a->actionInterface());
+    a->actionInterface()->doAction(action);
+}
+
+}  // namespace
+
+// A screen reader that presses a menu command has its answer at once; the
+// command runs a moment later, as a button's press does.
+TEST_F(Accessibility, AMenuCommandPressedByAScreenReaderRunsAMomentLater) {
+    Con().show();
+    QAccessibleInterface* about = conCommand("Help", "About");
+    ASSERT_TRUE(about);
+    EXPECT_EQ(about->role(), QAccessible::MenuItem);
+    EXPECT_EQ(about->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    EXPECT_EQ(nameOf(conCommand("File", "Save This Game")), "Save This Game");
+    EXPECT_EQ(conCommand("File", "Save This Game")->text(QAccessible::Accelerator), "Ctrl+S");
+    press(about);
+    EXPECT_TRUE(boxes.shown.empty()) << "the command ran inside the screen reader's call";
+    letEventsRun(20);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "About Kestrune");
+    // Under a box a press is refused, and not made later either.
+    boxes.whileShown = [&](const Box&) { press(conCommand("File", "New Game")); };
+    press(about);
+    letEventsRun(20);
+    boxes.whileShown = nullptr;
+    letEventsRun(20);
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(openWindows(), std::vector<std::string>{"Con"});
+}
+
+// A press made before a box came up is refused when its turn comes.
+TEST_F(Accessibility, AMenuCommandPressedJustBeforeABoxComesUpDoesNothing) {
+    rt::setMessageBoxes(nullptr);  // real boxes
+    BoxWatch watch;
+    Con().show();
+    press(conCommand("Help", "About"));
+    {
+        WhileTheNextBoxIsUp during([] {});
+        pickMenu(Con().mnuplaying);  // its box is up before the press's turn
+        ASSERT_TRUE(during.ran());
+    }
+    letEventsRun(50);
+    EXPECT_EQ(watch.shown, std::vector<std::string>{"Playing Kestrune"});
+}
+
+// A menu opens through accessibility only from a window on the screen; a
+// command pressed in the open menu closes it and runs.
+TEST_F(Accessibility, AMenuOpensOnlyOverAWindowOnTheScreen) {
+    Con().load();  // loaded, never shown
+    QAccessibleInterface* file = itemNamed(accessibleOf(windowOf(Con())->findChild<QMenuBar*>()), "File");
+    ASSERT_TRUE(file);
+    press(file, QAccessibleActionInterface::showMenuAction());
+    press(conCommand("File", "Save This Game"));
+    letEventsRun(20);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(openWindows().empty());
+
+    Con().show();
+    press(file, QAccessibleActionInterface::showMenuAction());
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(file->child(0)->object(), QApplication::activePopupWidget());
+    press(conCommand("File", "Save This Game"));
+    letEventsRun(20);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(openWindows(), (std::vector<std::string>{"Con", "Form1"}));
+    EXPECT_EQ(GameState.FileMode, 1);
 }

@@ -89,15 +89,22 @@ bool ScreenReaderBus::keysHeldBack() {
     return false;
 }
 
-QString ScreenReaderBus::pathOf(QWidget* w) {
-    return "/org/a11y/atspi/accessible/" + QString::number(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(w)));
+QString ScreenReaderBus::pathOf(QWidget* w) { return pathOf(QAccessible::queryAccessibleInterface(w)); }
+
+QString ScreenReaderBus::pathOf(QAccessibleInterface* a) {
+    return "/org/a11y/atspi/accessible/" + QString::number(QAccessible::uniqueId(a));
+}
+
+QDBusPendingCall ScreenReaderBus::send(const QString& path, const QString& interface, const QString& method,
+                                       const QVariantList& arguments) {
+    QDBusMessage m = QDBusMessage::createMethodCall(game(), path, interface, method);
+    m.setArguments(arguments);
+    return bus_.asyncCall(m, 5000);
 }
 
 QDBusMessage ScreenReaderBus::call(const QString& path, const QString& interface, const QString& method,
                                    const QVariantList& arguments) {
-    QDBusMessage m = QDBusMessage::createMethodCall(game(), path, interface, method);
-    m.setArguments(arguments);
-    QDBusPendingCall pending = bus_.asyncCall(m, 5000);
+    QDBusPendingCall pending = send(path, interface, method, arguments);
     QElapsedTimer clock;
     clock.start();
     while (!pending.isFinished() && clock.elapsed() < 6000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

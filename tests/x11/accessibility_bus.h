@@ -5,8 +5,10 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QString>
 
+class QAccessibleInterface;
 class QWidget;
 
 namespace drive {
@@ -29,13 +31,17 @@ public:
     // Waits until the bridge holds keys back (it learns of a listener a
     // moment after the registry); false if it never does.
     static bool keysHeldBack();
-    // The path of a widget's accessible object on the bus.
+    // The path of a widget's accessible object on the bus, or of any other.
     static QString pathOf(QWidget* w);
+    static QString pathOf(QAccessibleInterface* a);
     // A call on one of the game's objects, answered while the event loop
     // runs (the game answers its calls on its own thread); an invalid
     // message if no answer comes within a few seconds.
     QDBusMessage call(const QString& path, const QString& interface, const QString& method,
                       const QVariantList& arguments = {});
+    // The same call, its answer left to come while the test goes on.
+    QDBusPendingCall send(const QString& path, const QString& interface, const QString& method,
+                          const QVariantList& arguments = {});
 
 private:
     QDBusConnection bus_;

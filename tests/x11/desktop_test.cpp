@@ -20,6 +20,7 @@
 #include "frame/con.h"
 #include "frame/new_game.h"
 #include "frame/title.h"
+#include "runtime/announcements.h"
 #include "runtime/application.h"
 #include "support/driver.h"
 #include "support/real_boxes.h"
@@ -144,10 +145,10 @@ protected:
         GameTest::SetUp();
         ASSERT_TRUE(accessibilityOn()) << "Qt did not join the accessibility bus (at-spi2-core)";
         heard = &events;
-        previous = QAccessible::installUpdateHandler(listen);
+        previous = rt::detail::passAnnouncementsTo(listen);  // hears what the bridge would
     }
     void TearDown() override {
-        QAccessible::installUpdateHandler(previous);
+        rt::detail::passAnnouncementsTo(previous);
         heard = nullptr;
         GameTest::TearDown();
     }
@@ -156,6 +157,11 @@ protected:
         for (const Heard& h : events)
             if (h.object == widgetOf(c) && h.type == type) found.push_back(h);
         return found;
+    }
+    std::vector<std::string> namesFor(const rt::Control& c) const {
+        std::vector<std::string> names;
+        for (const Heard& h : eventsFor(c, QAccessible::NameChanged)) names.push_back(h.name);
+        return names;
     }
     std::vector<Heard> events;
     QAccessible::UpdateHandler previous = nullptr;
@@ -181,6 +187,34 @@ TEST_F(ScreenReader, HearsEachNewAnswerInTheControlBox) {
     events.clear();
     setControlBox(talk);
     EXPECT_TRUE(eventsFor(Con().Label, QAccessible::NameChanged).empty());
+}
+
+// Nothing of a window that is not on the screen: not its caption, not a
+// label's or a button's new caption, until it shows; then the captions that
+// changed meanwhile, once each.
+TEST_F(ScreenReader, HearsNothingOfAWindowThatIsNotOnTheScreen) {
+    Con().load();
+    Title().load();
+    events.clear();
+    setControlBox("Look");
+    Title().Command1.setCaption("&Somewhere");
+    Title().setCaption("Elsewhere");
+    letEventsRun(20);
+    EXPECT_TRUE(events.empty()) << events.size() << " events, the first of type " << int(events[0].type);
+
+    setControlBox("Hand");
+    Con().show();
+    EXPECT_EQ(namesFor(Con().Label), std::vector<std::string>{"Hand"});
+    setControlBox("Talk");
+    EXPECT_EQ(namesFor(Con().Label), (std::vector<std::string>{"Hand", "Talk"}));
+    Con().setVisible(false);
+    events.clear();
+    setControlBox("Hand");
+    EXPECT_TRUE(namesFor(Con().Label).empty()) << "hidden again";
+    Title().show();
+    EXPECT_EQ(namesFor(Title().Command1), std::vector<std::string>{"Somewhere"});
+    Title().Command1.setCaption("&New Game");
+    EXPECT_EQ(namesFor(Title().Command1), (std::vector<std::string>{"Somewhere", "New Game"}));
 }
 
 TEST_F(ScreenReader, HearsAChoiceGreyAndTheReplyComeUp) {
