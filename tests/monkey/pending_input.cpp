@@ -3,10 +3,14 @@
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QStyleHints>
 #include <QWidget>
 
 namespace monkey {
+
+void shortenTheTripleClick() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(20); }
 
 bool inputStillPending() {
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();

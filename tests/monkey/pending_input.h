@@ -8,6 +8,10 @@
 
 namespace monkey {
 
+// Makes the moment after a double click short, as a desktop may set it: the
+// play waits for it to pass after each double click on a text box.
+void shortenTheTripleClick();
+
 // Whether a button or a text box of a window on the window system still
 // has such a timer running.
 bool inputStillPending();

@@ -16,9 +16,12 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-PlayFolder::PlayFolder() {
-    if (!dir_.isValid()) return;
-    const QString d = dir_.path();
+PlayFolder::PlayFolder() : before_(QDir::currentPath()) {
+    if (!dir_.isValid() || !QDir::setCurrent(dir_.path())) {
+        dir_.remove();
+        return;
+    }
+    const QString d = ".";
     QDir(d).mkdir("folder");
     // A saved game in each scene, some with the mischief nearly done.
     for (int scene = 1; scene <= 9; ++scene)
@@ -39,18 +42,18 @@ PlayFolder::PlayFolder() {
     QFile::link("/dev/zero", d + "/zero");
 }
 
+PlayFolder::~PlayFolder() { QDir::setCurrent(before_); }
+
 std::string PlayFolder::somePath(Pick& pick) const {
     static const char* const names[] = {"scene1.kst", "scene2.kst", "scene3.kst", "scene4.kst", "scene5.kst",
                                         "scene6.kst", "scene7.kst", "scene8.kst", "scene9.kst", "junk.kst",
                                         "cut.kst",    "big.kst",    "fifo",       "zero",       "folder",
                                         "new.kst",    "new2.kst",   "gone/x.kst", ""};
-    return (dir_.path() + "/" + pick.one(names)).toStdString();
+    return pick.one(names);
 }
 
 bool PlayFolder::holds(const QString& path) const {
-    const QString prefix = dir_.path() + "/";
-    const QString rest = path.mid(prefix.size());
-    return path.startsWith(prefix) && !rest.contains("..") && rest.count('/') <= 1;
+    return !path.startsWith('/') && !path.contains("..") && path.count('/') <= 1;
 }
 
 }  // namespace monkey

@@ -182,6 +182,7 @@ void RandomPlay::play() {
     std::printf("random play: seed %llu, %ld actions\n", static_cast<unsigned long long>(settings.seed),
                 settings.actions);
     if (!readerListens()) return;
+    shortenTheTripleClick();
     HangWatch watch(kHangSeconds);
     watch_ = &watch;
     rt::prepareAheadOnceShown(frame::everyWindow);  // as the game's start does
