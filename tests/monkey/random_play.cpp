@@ -160,11 +160,11 @@ void RandomPlay::step() {
 
 // On a desktop a screen reader must listen before the play begins: without
 // it the game's bridge holds nothing back, and the run would prove nothing
-// of what it is for.
-bool RandomPlay::readerListens() {
+// of what it is for. It listens until `reader` goes.
+bool RandomPlay::readerListens(std::unique_ptr<ScreenReaderBus>& reader) {
     if (QGuiApplication::platformName() != "xcb") return true;
     const char* missing = nullptr;
-    auto reader = std::make_unique<ScreenReaderBus>();
+    reader = std::make_unique<ScreenReaderBus>();
     if (!accessibilityOn()) missing = "the game never joined the accessibility bus";
     else if (!reader->connected()) missing = "no connection to the accessibility bus";
     else if (!reader->listenFor("object:state-changed")) missing = "the accessibility registry does not answer";
@@ -174,14 +174,14 @@ bool RandomPlay::readerListens() {
         return false;
     }
     std::printf("a screen reader listens, and the game holds each key back for it\n");
-    reader.release();  // listens to the end
     return true;
 }
 
 void RandomPlay::play() {
     std::printf("random play: seed %llu, %ld actions\n", static_cast<unsigned long long>(settings.seed),
                 settings.actions);
-    if (!readerListens()) return;
+    std::unique_ptr<ScreenReaderBus> reader;
+    if (!readerListens(reader)) return;
     shortenTheTripleClick();
     HangWatch watch(kHangSeconds);
     watch_ = &watch;

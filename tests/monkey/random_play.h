@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -27,6 +28,7 @@
 #include "monkey/pick.h"
 #include "monkey/player.h"
 #include "support/driver.h"
+#include "x11/accessibility_bus.h"
 
 namespace monkey {
 
@@ -48,7 +50,7 @@ private:
     void wait(int turns);
     void say(const std::string& what);
     void fail(const std::string& what);
-    bool readerListens();
+    bool readerListens(std::unique_ptr<drive::ScreenReaderBus>& reader);
     void report();
 
     Pick pick_{settings.seed};
