@@ -40,6 +40,16 @@ protected:
         ASSERT_TRUE(accessibilityOn()) << "Qt did not join the accessibility bus (at-spi2-core)";
         ASSERT_TRUE(reader.connected());
         ASSERT_FALSE(reader.game().isEmpty()) << "the game is not on the accessibility bus";
+        // As a screen reader does at its start; the bridge then holds each
+        // key back until the bus has heard of it.
+        ASSERT_TRUE(reader.listenFor("object:text-caret-moved"));
+        ASSERT_TRUE(ScreenReaderBus::keysHeldBack()) << "the bridge does not hold keys back";
+    }
+    // Types as the player does, and waits for the keys the bridge held back.
+    static void typeAndWait(const rt::Control& box, const std::string& text) {
+        type(box, text);
+        waitFor([&] { return box.text() == text; });
+        ASSERT_EQ(box.text(), text);
     }
     // The piece of text the reader is told, with its ends.
     static std::tuple<std::string, int, int> pieceIn(const QDBusMessage& reply) {
@@ -53,8 +63,7 @@ protected:
 TEST_F(ReaderCalls, TheWordAtTheEndOfTheNameAnswersAndTheGameGoesOn) {
     Title().show();
     click(Title().Command1);
-    type(PlayerNamebo().Text1, "Bob");
-    letEventsRun(50);
+    typeAndWait(PlayerNamebo().Text1, "Bob");
     const QString nameBox = ScreenReaderBus::pathOf(widgetOf(PlayerNamebo().Text1));
     {
         Deadline deadline("the word at the end of the name, asked over the bus");
@@ -72,8 +81,7 @@ TEST_F(ReaderCalls, TheWordAtTheEndOfTheNameAnswersAndTheGameGoesOn) {
 TEST_F(ReaderCalls, TheWordAtTheStartOfAPathAnswers) {
     Con().show();
     pickMenu(Con().mnuSave);
-    type(Form1().Text1, "/tmp/a game.kst");
-    letEventsRun(50);
+    typeAndWait(Form1().Text1, "/tmp/a game.kst");
     Deadline deadline("the word at the start of the path, asked over the bus");
     const QDBusMessage atTheStart = reader.call(ScreenReaderBus::pathOf(widgetOf(Form1().Text1)),
                                                 "org.a11y.atspi.Text", "GetTextAtOffset", {0, kWordStart});
