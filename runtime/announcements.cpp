@@ -1,11 +1,9 @@
 #include "runtime/announcements.h"
 
-#include <QAction>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
 
-#include "runtime/blocking.h"
 #include "runtime/menu_item_accessible.h"
 
 namespace rt::detail {
@@ -24,13 +22,6 @@ void passOnward(QAccessibleEvent* e) {
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(e);
     QAccessible::installUpdateHandler(tell);
-}
-
-// The window an object shows in (a menu's command, the window of its menu
-// bar), or nullptr for what belongs to no window.
-const QWidget* windowShowing(QObject* o) {
-    if (auto* action = qobject_cast<QAction*>(o)) o = menuHolding(action);
-    return o && o->isWidgetType() ? windowHolding(static_cast<QWidget*>(o)) : nullptr;
 }
 
 // Objects of windows off the screen whose names changed unheard.

@@ -21,13 +21,18 @@ QWidget* menuHolding(const QAction* action) {
     return nullptr;
 }
 
+const QWidget* windowShowing(const QObject* object) {
+    if (const auto* action = qobject_cast<const QAction*>(object)) object = menuHolding(action);
+    return object && object->isWidgetType() ? windowHolding(static_cast<const QWidget*>(object)) : nullptr;
+}
+
 namespace {
 
 // Whether what a reader asks of the command may be done now: it stands in
 // a menu of a window on the screen, it is enabled, and no box is up.
 bool mayUse(const QAction* action) {
-    const QWidget* holder = menuHolding(action);
-    return holder && action->isEnabled() && windowHolding(holder)->isVisible() && !blocked(action);
+    const QWidget* window = windowShowing(action);
+    return window && action->isEnabled() && window->isVisible() && !blocked(action);
 }
 
 // As a click on a command does, the open menus close before it runs.
@@ -42,8 +47,8 @@ public:
     bool isValid() const override { return holder() != nullptr; }
     QObject* object() const override { return action_; }
     QWindow* window() const override {
-        const QWidget* h = holder();
-        return h ? windowHolding(h)->windowHandle() : nullptr;
+        const QWidget* w = windowShowing(action_);
+        return w ? w->windowHandle() : nullptr;
     }
     QAccessibleInterface* parent() const override {
         QWidget* h = holder();

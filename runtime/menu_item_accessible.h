@@ -6,6 +6,7 @@
 
 class QAccessibleInterface;
 class QAction;
+class QObject;
 class QWidget;
 
 namespace rt::detail {
@@ -14,5 +15,9 @@ QAccessibleInterface* describeMenuItem(QAction* action);
 
 // The menu bar or menu that a command stands in, or nullptr.
 QWidget* menuHolding(const QAction* action);
+
+// The window an object shows in: a widget's (a menu's, the window it opens
+// from), a menu command's, that of its menu; nullptr for anything else.
+const QWidget* windowShowing(const QObject* object);
 
 }  // namespace rt::detail

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "monkey/pick.h"
+#include "runtime/menu_item_accessible.h"
 
 namespace monkey {
 
@@ -29,20 +30,11 @@ namespace {
 
 QString withoutMarks(QString caption) { return caption.remove('&'); }
 
-std::string ownName(QObject* o) {
+std::string ownName(const QObject* o) {
     if (!o->objectName().isEmpty()) return o->objectName().toStdString();
-    if (auto* a = qobject_cast<QAction*>(o)) return "menu item \"" + withoutMarks(a->text()).toStdString() + "\"";
-    if (auto* b = qobject_cast<QAbstractButton*>(o)) return "button \"" + withoutMarks(b->text()).toStdString() + "\"";
+    if (auto* a = qobject_cast<const QAction*>(o)) return "menu item \"" + withoutMarks(a->text()).toStdString() + "\"";
+    if (auto* b = qobject_cast<const QAbstractButton*>(o)) return "button \"" + withoutMarks(b->text()).toStdString() + "\"";
     return o->metaObject()->className();
-}
-
-QObject* windowOf(QObject* o) {
-    if (auto* w = qobject_cast<QWidget*>(o)) return w->window();
-    if (auto* a = qobject_cast<QAction*>(o)) {
-        const QList<QObject*> where = a->associatedObjects();
-        if (!where.isEmpty()) return windowOf(where.first());
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -50,11 +42,7 @@ QObject* windowOf(QObject* o) {
 std::string nameOf(QAccessibleInterface* a) {
     QObject* o = a ? a->object() : nullptr;
     if (!o) return "an object without a name";
-    QObject* window = windowOf(o);
-    while (auto* w = qobject_cast<QWidget*>(window)) {  // a menu: the window it opens from
-        if (w->windowType() != Qt::Popup || !w->parentWidget()) break;
-        window = w->parentWidget()->window();
-    }
+    const QObject* window = rt::detail::windowShowing(o);
     if (!window || window == o) return ownName(o);
     return ownName(window) + "." + ownName(o);
 }

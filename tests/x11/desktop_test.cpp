@@ -22,6 +22,7 @@
 #include "frame/title.h"
 #include "runtime/announcements.h"
 #include "runtime/application.h"
+#include "runtime/blocking.h"
 #include "support/driver.h"
 #include "support/real_boxes.h"
 #include "town/school.h"
@@ -123,8 +124,7 @@ std::vector<Heard>* heard = nullptr;
 std::string formOf(const QObject* object) {
     const auto* w = qobject_cast<const QWidget*>(object);
     if (!w) return "(no widget)";
-    const QWidget* window = w->window();
-    while (window->windowType() == Qt::Popup && window->parentWidget()) window = window->parentWidget()->window();
+    const QWidget* window = rt::detail::windowHolding(w);
     for (rt::Form* f : rt::Form::all())
         if (windowOf(*f) == window) return f->name();
     return {};
